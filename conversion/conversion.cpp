@@ -1,0 +1,167 @@
+#include "conversion.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "textnum.h"
+
+namespace conversion {
+namespace {
+
+using textnum::DisplayPattern;
+using textnum::FormatDisplay;
+using textnum::NumberToText;
+using textnum::ReadNumber;
+
+// Positions count from 1; 0 means the character is absent.
+std::size_t Position(std::string_view text, char c) {
+  const std::size_t index = text.find(c);
+  return index == std::string_view::npos ? 0 : index + 1;
+}
+
+bool ContainsPointSlash(std::string_view text) {
+  for (std::size_t index = 1; index < text.size(); ++index) {
+    if (text[index] == '/' && text[index - 1] == '.') return true;
+  }
+  return false;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::string NumberText(double value) {
+  std::string text = NumberToText(value);
+  if (text.front() == ' ') text.erase(0, 1);
+  return text;
+}
+
+// A length that cannot be computed shows nothing rather than a wrong number.
+std::string FiniteNumberText(double value) { return std::isfinite(value) ? NumberText(value) : ""; }
+
+struct FractionParts {
+  std::string_view whole;
+  std::string_view numerator;
+};
+
+// "2 3/4", "2-3/4", "-2 3/4", "2 - 3/4": whole digits, blanks or one "-", numerator digits.
+std::optional<FractionParts> MixedNumber(std::string_view beforeSlash) {
+  const std::string_view text = TrimBlanks(beforeSlash);
+  std::size_t index = 0;
+  if (index < text.size() && (text[index] == '+' || text[index] == '-')) ++index;
+  const std::size_t wholeDigits = index;
+  while (index < text.size() && IsDigit(text[index])) ++index;
+  if (index == wholeDigits) return std::nullopt;
+  const std::size_t wholeEnd = index;
+  while (index < text.size() && IsBlank(text[index])) ++index;
+  if (index < text.size() && text[index] == '-') {
+    ++index;
+    while (index < text.size() && IsBlank(text[index])) ++index;
+  }
+  if (index == wholeEnd) return std::nullopt;
+  const std::size_t numeratorStart = index;
+  while (index < text.size() && IsDigit(text[index])) ++index;
+  if (index == numeratorStart || index != text.size()) return std::nullopt;
+  return FractionParts{text.substr(0, wholeEnd), text.substr(numeratorStart)};
+}
+
+bool BeginsWithMinus(std::string_view text) {
+  for (char c : text) {
+    if (!IsBlank(c)) return c == '-';
+  }
+  return false;
+}
+
+// An entry with a "/" at position q (and its first "." at p, or 0).
+std::string FractionToMillimetres(std::string_view entry, std::size_t p, std::size_t q) {
+  const std::string_view denominator = entry.substr(q);
+  if (denominator.empty()) return std::string(entry);  // still typing: "3.5/"
+
+  FractionParts parts;
+  const bool pointBeforeSlash = p != 0 && p < q;
+  if (auto mixed = pointBeforeSlash ? std::nullopt : MixedNumber(entry.substr(0, q - 1))) {
+    parts = *mixed;
+  } else {
+    if (p > 1) parts.whole = entry.substr(0, p - 1);
+    if (p < entry.size() && q > p) parts.numerator = entry.substr(p, q - p);
+  }
+  const double divisor = ReadNumber(denominator);
+  if (divisor == 0.0) return "";
+  const double whole = ReadNumber(parts.whole);
+  const double fraction = ReadNumber(parts.numerator) / divisor;
+  // -1.1/2 is minus one and a half, not minus a half
+  const double inches = BeginsWithMinus(parts.whole) ? whole - fraction : whole + fraction;
+  return FiniteNumberText(inches * MillimetresPerInch);
+}
+
+std::string DecimalToMillimetres(std::string_view entry, std::size_t p) {
+  if (p == entry.size()) entry.remove_suffix(1);
+  return FiniteNumberText(ReadNumber(entry) * MillimetresPerInch);
+}
+
+// The inch text is searched rather than the quotient: its 15-digit rounding makes
+// 38.1 / 25.4 exactly one and a half.
+std::optional<std::string> PowerOfTwoFraction(const std::string& inches) {
+  const std::size_t d = Position(inches, '.');
+  if (d == 0 || inches.find('E') != std::string::npos) return std::nullopt;
+  double y = ReadNumber(std::string_view(inches).substr(d - 1));
+  for (int i = 1; i <= 6; ++i) {
+    y += y;
+    if (std::floor(y) != y) continue;
+    std::string head = inches.substr(0, d);
+    if (head == "-.") head = "-";  // below one inch: "-1/2", not "-.1/2"
+    // y < 2^i <= 64 is whole here, so integer digits are what NumberToText writes for it
+    std::string fraction =
+        head + std::to_string(static_cast<int>(y)) + "/" + std::to_string(1 << i);
+    if (fraction.front() == '.') fraction.erase(0, 1);
+    return fraction;
+  }
+  return std::nullopt;
+}
+
+std::string MillimetreEntryToInches(std::string_view entry, bool seekFraction) {
+  const double inches = ReadNumber(entry) / MillimetresPerInch;
+  if (!std::isfinite(inches)) return "";
+  const std::string text = NumberText(inches);
+  if (seekFraction) {
+    if (auto fraction = PowerOfTwoFraction(text)) return *fraction;
+  }
+  // the same as formatting ReadNumber(text), which reads back as this very text
+  return FormatDisplay(text, DisplayPattern);
+}
+
+}  // namespace
+
+std::optional<std::string> InchesToMillimetres(std::string_view entry) {
+  const std::size_t p = Position(entry, '.');
+  const std::size_t q = Position(entry, '/');
+  if (ContainsPointSlash(entry) || q == 1) return std::nullopt;
+
+  std::string result;
+  if (!entry.empty()) {
+    result = q > 0 ? FractionToMillimetres(entry, p, q) : DecimalToMillimetres(entry, p);
+  }
+  if (result.starts_with('.')) result.insert(0, "0");
+  return FormatDisplay(result, DisplayPattern);
+}
+
+std::string MillimetresToInches(std::string_view entry) {
+  const std::size_t p = Position(entry, '.');
+  std::string result;
+  if (!entry.empty()) {
+    // while "38." is typed, show the decimal of "38" without seeking a fraction
+    const bool endsWithFirstPoint = p == entry.size();
+    result = endsWithFirstPoint ? MillimetreEntryToInches(entry.substr(0, p - 1), false)
+                                : MillimetreEntryToInches(entry, true);
+  }
+  if (result.starts_with('.')) result.insert(0, "0");
+  if (!result.empty() && Position(result, '.') == result.size()) result.pop_back();
+  return result;
+}
+
+}  // namespace conversion

@@ -1,0 +1,19 @@
+#!/bin/sh
+# Installs whatever scripts/debian-packages.txt lists and this machine lacks; does nothing otherwise.
+set -eu
+cd "$(dirname "$0")/.."
+
+missing=""
+for package in $(grep -v '^#' scripts/debian-packages.txt); do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+    missing="$missing $package"
+  fi
+done
+[ -z "$missing" ] && exit 0
+
+as_root=""
+[ "$(id -u)" -eq 0 ] || as_root=sudo
+echo "Installing:$missing"
+$as_root apt-get update
+# shellcheck disable=SC2086
+DEBIAN_FRONTEND=noninteractive $as_root apt-get install -y $missing

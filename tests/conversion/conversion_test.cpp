@@ -1,0 +1,239 @@
+#include "conversion.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "textnum.h"
+
+namespace {
+
+using conversion::InchesToMillimetres;
+using conversion::MillimetresToInches;
+
+struct Case {
+  std::string entry;
+  std::string result;
+};
+
+void ExpectInches(const std::vector<Case>& cases) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE("inch entry: \"" + c.entry + "\"");
+    const auto result = InchesToMillimetres(c.entry);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(*result, c.result);
+  }
+}
+
+void ExpectMillimetres(const std::vector<Case>& cases) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE("millimetre entry: \"" + c.entry + "\"");
+    EXPECT_EQ(MillimetresToInches(c.entry), c.result);
+  }
+}
+
+TEST(InchesToMillimetres, Decimals) {
+  ExpectInches({
+      {"", ""},
+      {"2", "50.8"},
+      {"3.", "76.2"},
+      {"1", "25.4"},
+      {"1.", "25.4"},
+      {"1.1", "27.94"},
+      {"2.75", "69.85"},
+      {"0.01", ".254"},
+      {"0.001", ".0254"},
+      {"100", "2 540"},
+      {"1000", "25 400"},
+      {"1E3", "25 400"},
+      {"-2", "-50.8"},
+      {"-0", "0"},
+      {"abc", "0"},
+      {"3.5.", "88.9"},
+      {" 2 ", "50.8"},
+      {"0.00001", ".000254"},
+      {"0.00000001", "0"},
+  });
+}
+
+TEST(InchesToMillimetres, Fractions) {
+  ExpectInches({
+      {"1.1/2", "38.1"},
+      {"2.3/4", "69.85"},
+      {"3.5/8", "92.075"},
+      {"5/8", "15.875"},
+      {".5/8", "15.875"},
+      {"3/4", "19.05"},
+      {"23/4", "146.05"},
+      {"1..5/8", "26.9875"},
+      {"1/2.5", "25.4"},
+      {"3/4.", "76.2"},
+      {"1.1/ 2", "38.1"},
+      {"1 1/2 ", "38.1"},
+      {"2.3 /4", "69.85"},
+      {"1.63/64", "50.403125"},
+      {"0.1/64", ".396875"},
+      {"2--3/4", "12.7"},
+  });
+}
+
+TEST(InchesToMillimetres, AFractionWithoutItsDenominatorShowsTheEntry) {
+  ExpectInches({
+      {"1.1/", "1.1/"},
+      {"3.5/", "3.5/"},
+      {"3/", "3/"},
+      {"1 /", "1 /"},
+      {".5/", "0.5/"},  // the "0" goes before any result that starts with a point
+  });
+}
+
+TEST(InchesToMillimetres, NegativeMixedFractionsSubtractTheirFraction) {
+  ExpectInches({
+      {"-1.1/2", "-38.1"},
+      {"-.1/2", "-12.7"},
+      {"-0.1/2", "-12.7"},
+      {" - 1.1/2", "-38.1"},
+      {"-5/8", "-15.875"},
+      {"-2.3/4", "-69.85"},
+  });
+}
+
+TEST(InchesToMillimetres, MixedNumbersWithASpaceOrADash) {
+  ExpectInches({
+      {"2 3/4", "69.85"},
+      {"2-3/4", "69.85"},
+      {"2 - 3/4", "69.85"},
+      {"2  3/4", "69.85"},
+      {"2\t3/4", "69.85"},
+      {"2\n3/4", "69.85"},
+      {" 2 3 /4", "69.85"},
+      {"+2 3/4", "69.85"},
+      {"-2 3/4", "-69.85"},
+      {"-2-3/4", "-69.85"},
+      {"2 3/4.5", "67.733333"},
+      {"2 3/", "2 3/"},
+      {"1 1/0", ""},
+  });
+}
+
+TEST(InchesToMillimetres, LengthsThatCannotBeComputedShowNothing) {
+  ExpectInches({
+      {"1.1/0", ""},
+      {"1.1/x", ""},
+      {"1.1/ ", ""},
+      {"5/0.0", ""},
+      {"1.1/-0", ""},
+      {"1E999", ""},
+      {"-1E999", ""},
+      {"1.1/1E-320", ""},
+      {"1E999.1/2", ""},
+      {"1E999.-1E999/1", ""},
+      {"1E306", "254" + std::string(302, '0') + " 000"},
+  });
+}
+
+TEST(InchesToMillimetres, RejectsTheWrongForm) {
+  for (const std::string entry :
+       {"/8", "3./8", "./", "1./2", "/", "//", "1.1./2", "./5", "/1.5", " ./", "abc./"}) {
+    SCOPED_TRACE("inch entry: \"" + entry + "\"");
+    EXPECT_FALSE(InchesToMillimetres(entry).has_value());
+  }
+}
+
+TEST(InchesToMillimetres, TypedOneCharacterAtATime) {
+  const std::vector<std::string> shown = {"25.4", "25.4", "27.94", "1.1/", "38.1"};
+  const std::string entry = "1.1/2";
+  for (std::size_t length = 1; length <= entry.size(); ++length) {
+    SCOPED_TRACE("typed: " + entry.substr(0, length));
+    EXPECT_EQ(InchesToMillimetres(entry.substr(0, length)), shown[length - 1]);
+  }
+}
+
+TEST(MillimetresToInches, Fractions) {
+  ExpectMillimetres({
+      {"38.1", "1.1/2"},
+      {"12.7", "1/2"},
+      {"19.05", "3/4"},
+      {"3.175", "1/8"},
+      {"1.5875", "1/16"},
+      {"0.79375", "1/32"},
+      {"0.396875", "1/64"},
+      {"69.85", "2.3/4"},
+      {"92.075", "3.5/8"},
+      {"-38.1", "-1.1/2"},
+      {"-12.7", "-1/2"},
+      {"-0.396875", "-1/64"},
+      {"1 219.2", "48"},
+      {" 38 .1", "1.1/2"},
+  });
+}
+
+TEST(MillimetresToInches, Decimals) {
+  ExpectMillimetres({
+      {"", ""},
+      {"3", "0.11811"},
+      {"38", "1.496063"},
+      {"38.", "1.496063"},
+      {"100", "3.937008"},
+      {"25.4", "1"},
+      {"50.8", "2"},
+      {"25.4.", "1"},
+      {"-25.4", "-1"},
+      {"0", "0"},
+      {"-0", "0"},
+      {"abc", "0"},
+      {"1.", "0.03937"},
+      {"-1", "-.03937"},
+      {"0.0001", "0.000004"},
+      {"1E-10", "0"},
+      {"254000", "10 000"},
+      {"1E20", "3937007874015750 000"},  // "3.93700787401575E+18": no fraction sought
+      {"1E999", ""},
+      {"-1E999", ""},
+  });
+}
+
+TEST(MillimetresToInches, TypedOneCharacterAtATime) {
+  const std::vector<std::string> shown = {"0.11811", "1.496063", "1.496063", "1.1/2"};
+  const std::string entry = "38.1";
+  for (std::size_t length = 1; length <= entry.size(); ++length) {
+    SCOPED_TRACE("typed: " + entry.substr(0, length));
+    EXPECT_EQ(MillimetresToInches(entry.substr(0, length)), shown[length - 1]);
+  }
+}
+
+// The lowest-terms fraction of k/64 inch, as the inch result writes it.
+std::string SixtyFourths(long k) {
+  const long magnitude = std::labs(k);
+  const std::string sign = k < 0 ? "-" : "";
+  const long whole = magnitude / 64;
+  long numerator = magnitude % 64;
+  long denominator = 64;
+  if (numerator == 0) {
+    // whole inches go through the display format, which sets off thousands with a space
+    const std::string digits = std::to_string(whole);
+    if (k == 0) return "0";
+    if (digits.size() <= 3) return sign + digits;
+    return sign + digits.substr(0, digits.size() - 3) + " " + digits.substr(digits.size() - 3);
+  }
+  while (numerator % 2 == 0) {
+    numerator /= 2;
+    denominator /= 2;
+  }
+  const std::string fraction = std::to_string(numerator) + "/" + std::to_string(denominator);
+  return sign + (whole > 0 ? std::to_string(whole) + "." : "") + fraction;
+}
+
+TEST(Conversions, EverySixtyFourthComesBackAsItsFraction) {
+  for (long k = -100 * 64; k <= 1000 * 64; ++k) {
+    const double millimetres = static_cast<double>(k) / 64 * conversion::MillimetresPerInch;
+    const std::string millimetreText = textnum::FormatDisplay(millimetres, textnum::DisplayPattern);
+    const std::string inches = MillimetresToInches(millimetreText);
+    ASSERT_EQ(inches, SixtyFourths(k)) << "from " << millimetreText << " mm";
+    ASSERT_EQ(InchesToMillimetres(inches), millimetreText) << "from " << inches << " in";
+  }
+}
+
+}  // namespace

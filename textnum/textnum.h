@@ -1,0 +1,30 @@
+// Text and number operations: reading, writing and display-formatting numbers held in text.
+// Texts are UTF-8; "." is the only decimal point, whatever the locale.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace textnum {
+
+// The one display pattern the program formats with.
+inline constexpr std::string_view DisplayPattern = "# ###.######";
+
+// The value of the longest leading number in the text, spaces, tabs and line feeds dropped
+// wherever they stand: sign, digits with at most one ".", an exponent after E, e, D or d.
+// No leading number reads as +0.0; out-of-range magnitudes read as infinity or (signed) zero.
+double ReadNumber(std::string_view text);
+
+// At most 15 significant digits like "%.15G", without the "0" before the point below 1,
+// with a leading " " in place of the sign when not negative.
+std::string NumberToText(double value);
+
+// A text that is wholly a number is formatted as that number from its own decimal digits;
+// any other text, and a number beyond the double range, comes back unchanged.
+// Only DisplayPattern is supported: any other pattern throws std::invalid_argument.
+std::string FormatDisplay(std::string_view text, std::string_view pattern);
+
+// Formats the text NumberToText writes for the value.
+std::string FormatDisplay(double value, std::string_view pattern);
+
+}  // namespace textnum
