@@ -1,0 +1,30 @@
+// The converter window: inches to millimetres on the left, millimetres to inches on the right.
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+
+class mainfrmE : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit mainfrmE(QWidget* parent = nullptr);
+
+  QLabel* Label1;
+  QLineEdit* Text1;
+  QLineEdit* Text2;
+  QLineEdit* Text3;
+  QLineEdit* Text4;
+  QLabel* Label2;
+  QLabel* Label3;
+  QLabel* Label4;
+
+ public slots:
+  void Text1_Change();
+  void Text2_Change();
+
+ private:
+  void ShowInputError();
+};

@@ -1,0 +1,127 @@
+// The window on the offscreen platform: showing it until its first paint, beside a bare
+// window of two line edits, and one keystroke until the result box has repainted.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <memory>
+
+#include "mainfrmE.h"
+
+namespace {
+
+class PaintWatcher : public QObject {
+ public:
+  explicit PaintWatcher(QWidget* widget) { widget->installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// Runs the event loop until the watched widget has painted once more.
+bool WaitForPaint(const PaintWatcher& watcher, int paintsBefore) {
+  QElapsedTimer timer;
+  timer.start();
+  while (watcher.paints == paintsBefore) {
+    if (timer.elapsed() > 5000) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  }
+  return true;
+}
+
+std::unique_ptr<QWidget> BareWindow() {
+  auto window = std::make_unique<QWidget>();
+  window->setFixedSize(249, 105);
+  (new QLineEdit(window.get()))->setGeometry(8, 56, 113, 19);
+  (new QLineEdit(window.get()))->setGeometry(128, 56, 113, 19);
+  return window;
+}
+
+// The same eight controls as the converter, without its fonts, texts or conversions.
+std::unique_ptr<QWidget> BareWindowWithEightControls() {
+  auto window = BareWindow();
+  (new QLineEdit(window.get()))->setGeometry(8, 80, 113, 19);
+  (new QLineEdit(window.get()))->setGeometry(128, 80, 113, 19);
+  for (const QRect& geometry : {QRect(8, 8, 233, 25), QRect(16, 40, 97, 17), QRect(136, 40, 97, 17),
+                                QRect(232, 8, 17, 17)}) {
+    (new QLabel(QStringLiteral("Label"), window.get()))->setGeometry(geometry);
+  }
+  return window;
+}
+
+template <typename MakeWindow>
+void ShowUntilPainted(benchmark::State& state, MakeWindow makeWindow) {
+  for (auto _ : state) {
+    std::unique_ptr<QWidget> window = makeWindow();
+    PaintWatcher watcher(window.get());
+    window->show();
+    if (!WaitForPaint(watcher, 0)) state.SkipWithError("the window never painted");
+    state.PauseTiming();
+    window.reset();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+
+void ShowConverter(benchmark::State& state) {
+  ShowUntilPainted(state, [] { return std::make_unique<mainfrmE>(); });
+}
+
+void ShowBareWindow(benchmark::State& state) { ShowUntilPainted(state, BareWindow); }
+
+void ShowBareWindowWithEightControls(benchmark::State& state) {
+  ShowUntilPainted(state, BareWindowWithEightControls);
+}
+
+// Each keystroke types a digit or takes it back, so the entry stays short.
+void Keystroke(benchmark::State& state, QLineEdit* mainfrmE::*entry, QLineEdit* mainfrmE::*result) {
+  mainfrmE window;
+  window.show();
+  window.activateWindow();
+  if (!QTest::qWaitForWindowExposed(&window)) state.SkipWithError("the window was not shown");
+  QLineEdit* entryBox = window.*entry;
+  entryBox->setText("38.");
+  entryBox->setFocus();
+  PaintWatcher watcher(window.*result);
+  QCoreApplication::processEvents();
+  bool typeDigit = true;
+  for (auto _ : state) {
+    const int paintsBefore = watcher.paints;
+    QTest::keyClick(entryBox, typeDigit ? Qt::Key_1 : Qt::Key_Backspace);
+    typeDigit = !typeDigit;
+    if (!WaitForPaint(watcher, paintsBefore)) state.SkipWithError("the result never repainted");
+  }
+}
+
+void KeystrokeInches(benchmark::State& state) {
+  Keystroke(state, &mainfrmE::Text1, &mainfrmE::Text3);
+}
+
+void KeystrokeMillimetres(benchmark::State& state) {
+  Keystroke(state, &mainfrmE::Text2, &mainfrmE::Text4);
+}
+
+BENCHMARK(ShowBareWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ShowBareWindowWithEightControls)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ShowConverter)->Unit(benchmark::kMicrosecond);
+BENCHMARK(KeystrokeInches)->Unit(benchmark::kMicrosecond);
+BENCHMARK(KeystrokeMillimetres)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,486 @@
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+#include "mainfrmE.h"
+
+namespace {
+
+enum class Dismissal { ClickOk, PressEnter, PressEscape, CloseWindow };
+
+// What the input-error message showed while it was open.
+struct SeenMessage {
+  bool seen = false;
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::Critical;
+  QStringList buttons;
+  bool ok = false;
+  bool modal = false;
+  QWidget* parent = nullptr;
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Dismissal)
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+
+  void typingShowsEachStep_data();
+  void typingShowsEachStep();
+  void wholeEntries_data();
+  void wholeEntries();
+  void resultsStartEmptyAndRunNoHandler();
+  void typingIntoAResultChangesNothing();
+
+  void rejectedEntryShowsTheMessage_data();
+  void rejectedEntryShowsTheMessage();
+  void rejectionComesAgainOnEveryChange();
+  void nextKeystrokeReplacesTheRejectedEntry();
+
+  void controlGeometry_data();
+  void controlGeometry();
+  void windowIsFixedInSize();
+  void fonts_data();
+  void fonts();
+  void captionsAndTooltips();
+  void tabOrder();
+  void accessibleNames_data();
+  void accessibleNames();
+  void icon();
+  void screenshot();
+
+ private:
+  QLineEdit* Box(const QString& name) const { return window_->findChild<QLineEdit*>(name); }
+  // Sets the text of Text1 and answers the message that a rejected entry raises.
+  SeenMessage EnterRejected(const QString& entry, Dismissal dismissal,
+                            const std::function<void()>& enter = {});
+
+  std::unique_ptr<mainfrmE> window_;
+};
+
+void MainWindowTest::initTestCase() {
+  // a decimal comma in the locale must not change a single digit
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+}
+
+void MainWindowTest::init() {
+  window_ = std::make_unique<mainfrmE>();
+  window_->show();
+  window_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void MainWindowTest::cleanup() {
+  window_.reset();
+  QApplication::clipboard()->clear();
+}
+
+void MainWindowTest::typingShowsEachStep_data() {
+  QTest::addColumn<QString>("entry");
+  QTest::addColumn<QString>("result");
+  QTest::addColumn<QStringList>("shown");
+
+  QTest::newRow("inches 1.1/2") << "Text1"
+                                << "Text3" << QStringList{"25.4", "25.4", "27.94", "1.1/", "38.1"};
+  QTest::newRow("inches 3.5/8") << "Text1"
+                                << "Text3" << QStringList{"76.2", "76.2", "88.9", "3.5/", "92.075"};
+  QTest::newRow("inches 0.01") << "Text1"
+                               << "Text3" << QStringList{"0", "0", "0", ".254"};
+  QTest::newRow("millimetres 38.1")
+      << "Text2"
+      << "Text4" << QStringList{"0.11811", "1.496063", "1.496063", "1.1/2"};
+  QTest::newRow("millimetres 12.7")
+      << "Text2"
+      << "Text4" << QStringList{"0.03937", "0.472441", "0.472441", "1/2"};
+}
+
+void MainWindowTest::typingShowsEachStep() {
+  QFETCH(QString, entry);
+  QFETCH(QString, result);
+  QFETCH(QStringList, shown);
+  QLineEdit* entryBox = Box(entry);
+  QLineEdit* resultBox = Box(result);
+  QVERIFY(entryBox);
+  QVERIFY(resultBox);
+  const QString typed = QString::fromLatin1(QTest::currentDataTag()).section(' ', 1);
+  QCOMPARE(typed.size(), shown.size());
+
+  entryBox->setFocus();
+  for (qsizetype index = 0; index < typed.size(); ++index) {
+    QTest::keyClick(entryBox, typed.at(index).toLatin1());
+    QCOMPARE(entryBox->text(), typed.left(index + 1));
+    QCOMPARE(resultBox->text(), shown.at(index));
+  }
+  QTest::keyClick(entryBox, Qt::Key_Backspace);
+  QCOMPARE(resultBox->text(), shown.at(shown.size() - 2));
+}
+
+void MainWindowTest::wholeEntries_data() {
+  QTest::addColumn<QString>("entry");
+  QTest::addColumn<QString>("result");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("expected");
+
+  struct Row {
+    const char* name;
+    const char* entry;
+    const char* result;
+    const char* text;
+    const char* expected;
+  };
+  const Row rows[] = {
+      {"decimal inches", "Text1", "Text3", "2.75", "69.85"},
+      {"mixed fraction", "Text1", "Text3", "1.1/2", "38.1"},
+      {"fraction alone", "Text1", "Text3", "5/8", "15.875"},
+      {"space-separated mixed number", "Text1", "Text3", "2 3/4", "69.85"},
+      {"negative mixed fraction", "Text1", "Text3", "-1.1/2", "-38.1"},
+      {"zero denominator", "Text1", "Text3", "1.1/0", ""},
+      {"thousands", "Text1", "Text3", "1000", "25 400"},
+      {"no number", "Text1", "Text3", "abc", "0"},
+      {"half inch in mm", "Text2", "Text4", "12.7", "1/2"},
+      {"one and a half in mm", "Text2", "Text4", "38.1", "1.1/2"},
+      {"sixty-fourth", "Text2", "Text4", "0.396875", "1/64"},
+      {"not a fraction", "Text2", "Text4", "100", "3.937008"},
+      {"whole inch", "Text2", "Text4", "25.4", "1"},
+      {"negative half inch", "Text2", "Text4", "-12.7", "-1/2"},
+      {"beyond range", "Text2", "Text4", "1E999", ""},
+  };
+  for (const Row& row : rows) {
+    QTest::addRow("%s, set", row.name) << row.entry << row.result << row.text << row.expected;
+    QTest::addRow("%s, pasted", row.name) << row.entry << row.result << row.text << row.expected;
+  }
+}
+
+void MainWindowTest::wholeEntries() {
+  QFETCH(QString, entry);
+  QFETCH(QString, result);
+  QFETCH(QString, text);
+  QFETCH(QString, expected);
+  QLineEdit* entryBox = Box(entry);
+  QLineEdit* resultBox = Box(result);
+  QVERIFY(entryBox);
+  QVERIFY(resultBox);
+
+  if (QByteArray(QTest::currentDataTag()).endsWith("pasted")) {
+    QApplication::clipboard()->setText(text);
+    entryBox->setFocus();
+    QTest::keyClick(entryBox, Qt::Key_V, Qt::ControlModifier);
+  } else {
+    entryBox->setText(text);
+  }
+  QCOMPARE(entryBox->text(), text);
+  QCOMPARE(resultBox->text(), expected);
+}
+
+void MainWindowTest::resultsStartEmptyAndRunNoHandler() {
+  for (const char* name : {"Text1", "Text2", "Text3", "Text4"}) {
+    QLineEdit* box = Box(name);
+    QVERIFY2(box, name);
+    QVERIFY2(box->text().isEmpty(), name);
+  }
+  Box("Text3")->setText("1.1/2");
+  Box("Text4")->setText("38.1");
+  QCOMPARE(Box("Text1")->text(), QString());
+  QCOMPARE(Box("Text2")->text(), QString());
+  QCOMPARE(Box("Text3")->text(), "1.1/2");
+  QCOMPARE(Box("Text4")->text(), "38.1");
+}
+
+void MainWindowTest::typingIntoAResultChangesNothing() {
+  Box("Text1")->setText("2");
+  Box("Text2")->setText("12.7");
+  for (const char* name : {"Text3", "Text4"}) {
+    QLineEdit* result = Box(name);
+    QVERIFY2(result, name);
+    QVERIFY(result->isReadOnly());
+    const QString before = result->text();
+    result->setFocus();
+    QTest::keyClicks(result, "99");
+    QTest::keyClick(result, Qt::Key_Backspace);
+    QCOMPARE(result->text(), before);
+  }
+  QCOMPARE(Box("Text1")->text(), "2");
+  QCOMPARE(Box("Text2")->text(), "12.7");
+  QCOMPARE(Box("Text3")->text(), "50.8");
+  QCOMPARE(Box("Text4")->text(), "1/2");
+}
+
+SeenMessage MainWindowTest::EnterRejected(const QString& entry, Dismissal dismissal,
+                                          const std::function<void()>& enter) {
+  SeenMessage seen;
+  auto* poll = new QTimer(this);
+  poll->setInterval(10);
+  connect(poll, &QTimer::timeout, this, [&seen, poll, dismissal] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    poll->stop();
+    seen.seen = true;
+    seen.title = box->windowTitle();
+    seen.text = box->text();
+    seen.icon = box->icon();
+    for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
+    seen.ok = box->buttons().size() == 1 && box->standardButtons() == QMessageBox::Ok;
+    seen.modal = box->isModal();
+    seen.parent = box->parentWidget();
+    switch (dismissal) {
+      case Dismissal::ClickOk:
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        break;
+      case Dismissal::PressEnter:
+        QTest::keyClick(box, Qt::Key_Return);
+        break;
+      case Dismissal::PressEscape:
+        QTest::keyClick(box, Qt::Key_Escape);
+        break;
+      case Dismissal::CloseWindow:
+        box->close();
+        break;
+    }
+  });
+  poll->start();
+  if (enter) {
+    enter();
+  } else {
+    Box("Text1")->setText(entry);
+  }
+  poll->stop();
+  poll->deleteLater();
+  return seen;
+}
+
+void MainWindowTest::rejectedEntryShowsTheMessage_data() {
+  QTest::addColumn<QString>("entry");
+  QTest::addColumn<Dismissal>("dismissal");
+  QTest::newRow("leading slash, OK clicked") << "/8" << Dismissal::ClickOk;
+  QTest::newRow("point before slash, Enter") << "3./8" << Dismissal::PressEnter;
+  QTest::newRow("point and slash alone, Escape") << "./" << Dismissal::PressEscape;
+  QTest::newRow("1./2, closed") << "1./2" << Dismissal::CloseWindow;
+  QTest::newRow("UTF-8 before it, OK clicked")
+      << QString::fromUtf8("\u00BD./4") << Dismissal::ClickOk;
+}
+
+void MainWindowTest::rejectedEntryShowsTheMessage() {
+  QFETCH(QString, entry);
+  QFETCH(Dismissal, dismissal);
+  QLineEdit* text1 = Box("Text1");
+  QLineEdit* text3 = Box("Text3");
+  QVERIFY(text1);
+  QVERIFY(text3);
+  text1->setText("2.75");
+  QCOMPARE(text3->text(), "69.85");
+  Box("Text2")->setFocus();  // the message must bring the focus back to the entry
+
+  const SeenMessage seen = EnterRejected(entry, dismissal);
+  QVERIFY(seen.seen);
+  QCOMPARE(seen.title, "Erreur de saisie");
+  QCOMPARE(seen.text, "Le format de saisie est : \nxx.yy/zz ou xx.yy");
+  QCOMPARE(seen.text.split('\n').size(), 2);
+  QVERIFY(!seen.text.contains('\r'));
+  QCOMPARE(seen.icon, QMessageBox::NoIcon);
+  QCOMPARE(seen.buttons.size(), 1);
+  QVERIFY(seen.ok);
+  QVERIFY(seen.modal);
+  QCOMPARE(seen.parent, window_.get());
+
+  QVERIFY(QApplication::activeModalWidget() == nullptr);
+  QCOMPARE(text1->text(), entry);
+  QCOMPARE(text3->text(), "69.85");
+  QTRY_COMPARE(QApplication::focusWidget(), text1);
+  QVERIFY(text1->hasSelectedText());
+  QCOMPARE(text1->selectionStart(), 0);
+  QCOMPARE(text1->selectionLength(), entry.size());
+  QCOMPARE(text1->selectedText(), entry);
+}
+
+void MainWindowTest::rejectionComesAgainOnEveryChange() {
+  QLineEdit* text1 = Box("Text1");
+  QVERIFY(text1);
+  QVERIFY(EnterRejected("1./2", Dismissal::ClickOk).seen);
+  QVERIFY(EnterRejected("1./24", Dismissal::ClickOk).seen);
+  QVERIFY(EnterRejected("1./248", Dismissal::PressEnter).seen);
+  QCOMPARE(Box("Text3")->text(), QString());
+  text1->setText("1.1/2");
+  QCOMPARE(Box("Text3")->text(), "38.1");
+}
+
+void MainWindowTest::nextKeystrokeReplacesTheRejectedEntry() {
+  QLineEdit* text1 = Box("Text1");
+  QVERIFY(text1);
+  text1->setFocus();
+  const SeenMessage seen =
+      EnterRejected({}, Dismissal::PressEnter, [text1] { QTest::keyClick(text1, '/'); });
+  QVERIFY(seen.seen);
+  QCOMPARE(text1->selectedText(), "/");
+  QTest::keyClick(text1, '2');
+  QCOMPARE(text1->text(), "2");
+  QCOMPARE(Box("Text3")->text(), "50.8");
+}
+
+void MainWindowTest::controlGeometry_data() {
+  QTest::addColumn<QRect>("geometry");
+  QTest::newRow("Label1") << QRect(8, 8, 233, 25);
+  QTest::newRow("Text1") << QRect(8, 56, 113, 19);
+  QTest::newRow("Text2") << QRect(128, 56, 113, 19);
+  QTest::newRow("Text3") << QRect(8, 80, 113, 19);
+  QTest::newRow("Text4") << QRect(128, 80, 113, 19);
+  QTest::newRow("Label2") << QRect(16, 40, 97, 17);
+  QTest::newRow("Label3") << QRect(136, 40, 97, 17);
+  QTest::newRow("Label4") << QRect(232, 8, 17, 17);
+}
+
+void MainWindowTest::controlGeometry() {
+  QFETCH(QRect, geometry);
+  auto* control = window_->findChild<QWidget*>(QTest::currentDataTag());
+  QVERIFY(control);
+  QCOMPARE(control->parentWidget(), window_.get());
+  QCOMPARE(control->geometry(), geometry);
+  QVERIFY(control->isVisible());
+}
+
+void MainWindowTest::windowIsFixedInSize() {
+  QCOMPARE(window_->size(), QSize(249, 105));
+  QCOMPARE(window_->minimumSize(), QSize(249, 105));
+  QCOMPARE(window_->maximumSize(), QSize(249, 105));
+  QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
+}
+
+void MainWindowTest::fonts_data() {
+  QTest::addColumn<QString>("family");
+  QTest::addColumn<double>("pointSize");
+  QTest::addColumn<bool>("bold");
+  const double defaultSize = QApplication::font().pointSizeF();
+  const QString defaultFamily = QApplication::font().family();
+  QTest::newRow("Label1") << "Arial" << 14.25 << false;
+  QTest::newRow("Text1") << defaultFamily << defaultSize << false;
+  QTest::newRow("Text2") << "Arial" << 8.25 << false;
+  QTest::newRow("Text3") << "Arial" << 8.25 << true;
+  QTest::newRow("Text4") << "Arial" << 8.25 << true;
+  QTest::newRow("Label2") << "Arial" << 8.25 << false;
+  QTest::newRow("Label3") << "Arial" << 8.25 << false;
+  QTest::newRow("Label4") << defaultFamily << defaultSize << false;
+}
+
+void MainWindowTest::fonts() {
+  QFETCH(QString, family);
+  QFETCH(double, pointSize);
+  QFETCH(bool, bold);
+  auto* control = window_->findChild<QWidget*>(QTest::currentDataTag());
+  QVERIFY(control);
+  QCOMPARE(control->font().family(), family);
+  QCOMPARE(control->font().pointSizeF(), pointSize);
+  QCOMPARE(control->font().bold(), bold);
+  if (family == "Arial") {
+    // Arial itself, or the metric-compatible face that stands in for it
+    const QString shown = QFontInfo(control->font()).family();
+    QVERIFY2(shown == "Arial" || shown == "Liberation Sans", qPrintable(shown));
+  }
+}
+
+void MainWindowTest::captionsAndTooltips() {
+  QCOMPARE(window_->windowTitle(), "Converter mm <> in");
+  struct Caption {
+    const char* name;
+    const char* text;
+    Qt::Alignment alignment;
+  };
+  for (const Caption& caption : {Caption{"Label1", "Converter", Qt::AlignCenter},
+                                 Caption{"Label2", "Inches / Millimeters", Qt::AlignCenter},
+                                 Caption{"Label3", "Millimeters / Inches", Qt::AlignCenter},
+                                 Caption{"Label4", "\u00A9", Qt::AlignLeft | Qt::AlignVCenter}}) {
+    auto* label = window_->findChild<QLabel*>(caption.name);
+    QVERIFY2(label, caption.name);
+    QCOMPARE(label->text(), QString::fromUtf8(caption.text));
+    QCOMPARE(label->alignment(), caption.alignment);
+  }
+  QCOMPARE(Box("Text1")->toolTip(), " Enter =  Inche . fraction or Inche . decimal ");
+  for (const char* name : {"Text2", "Text3", "Text4", "Label1", "Label2", "Label3"}) {
+    auto* control = window_->findChild<QWidget*>(name);
+    QVERIFY2(control, name);
+    QVERIFY2(control->toolTip().isEmpty(), name);
+  }
+  const QString credits = window_->findChild<QLabel*>("Label4")->toolTip();
+  QVERIFY(credits.startsWith("inchmm 1.00.0003 \u00A9 2026 The inchmm developers"));
+  QVERIFY(!credits.contains("@"));  // no report address unless one is configured
+  QVERIFY(!credits.contains("http"));
+}
+
+void MainWindowTest::tabOrder() {
+  QLineEdit* text1 = Box("Text1");
+  QVERIFY(text1);
+  text1->setFocus();
+  QCOMPARE(QApplication::focusWidget(), text1);
+  for (const char* next : {"Text2", "Text3", "Text4", "Text1"}) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Box(next));
+  }
+  for (const char* name : {"Label1", "Label2", "Label3", "Label4"}) {
+    QCOMPARE(window_->findChild<QWidget*>(name)->focusPolicy(), Qt::NoFocus);
+  }
+}
+
+void MainWindowTest::accessibleNames_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<bool>("described");
+  QTest::newRow("Text1") << "Inches" << true;
+  QTest::newRow("Text2") << "Millimetres" << true;
+  QTest::newRow("Text3") << "Millimetres result" << true;
+  QTest::newRow("Text4") << "Inches result" << true;
+  QTest::newRow("Label1") << "Converter" << false;
+  QTest::newRow("Label2") << "Inches to millimetres" << false;
+  QTest::newRow("Label3") << "Millimetres to inches" << false;
+  QTest::newRow("Label4") << "Credits" << true;
+}
+
+void MainWindowTest::accessibleNames() {
+  QFETCH(QString, name);
+  QFETCH(bool, described);
+  auto* control = window_->findChild<QWidget*>(QTest::currentDataTag());
+  QVERIFY(control);
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+  QVERIFY(accessible);
+  QCOMPARE(accessible->text(QAccessible::Name), name);
+  QCOMPARE(!accessible->text(QAccessible::Description).isEmpty(), described);
+}
+
+void MainWindowTest::icon() {
+  const QIcon icon = window_->windowIcon();
+  QVERIFY(!icon.isNull());
+  QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
+  const QImage image = icon.pixmap(QSize(32, 32)).toImage();
+  QCOMPARE(image.size(), QSize(32, 32));
+  QSet<QRgb> colours;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
+  }
+  QVERIFY2(colours.size() <= 16, qPrintable(QString::number(colours.size())));
+}
+
+void MainWindowTest::screenshot() {
+  Box("Text1")->setText("2.3/4");
+  Box("Text2")->setText("38.1");
+  const QPixmap picture = window_->grab();
+  QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(249, 105));
+  QVERIFY(picture.save(SCREENSHOT_PATH));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "mainfrmE_test.moc"
