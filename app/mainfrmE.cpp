@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QStringList>
 
+#include <limits>
+
 #include "conversion.h"
 #include "credits.h"
 #include "icons/inchmm.xpm"
@@ -58,6 +60,8 @@ mainfrmE::mainfrmE(QWidget* parent)
     auto* box = new QLineEdit(this);
     box->setObjectName(QLatin1String(name));
     box->setGeometry(geometry);
+    // a long paste is converted whole, not cut at QLineEdit's default of 32767 characters
+    box->setMaxLength(std::numeric_limits<int>::max());
     return box;
   };
 

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,6 +102,57 @@ void Keystroke(benchmark::State& state, QLineEdit* mainfrmE::*entry, QLineEdit* 
   }
 }
 
+// Pasting a long entry, then one keystroke at its end, each until the entry has repainted
+// (laying out the long line is the costly part) and the result holds its text.
+void PasteLongEntry(benchmark::State& state, QLineEdit* mainfrmE::*entry,
+                    QLineEdit* mainfrmE::*result, const QString& text, const QString& shown) {
+  mainfrmE window;
+  window.show();
+  window.activateWindow();
+  if (!QTest::qWaitForWindowExposed(&window)) state.SkipWithError("the window was not shown");
+  QLineEdit* entryBox = window.*entry;
+  entryBox->setFocus();
+  PaintWatcher watcher(entryBox);
+  QApplication::clipboard()->setText(text);
+  for (auto _ : state) {
+    int paintsBefore = watcher.paints;
+    QTest::keyClick(entryBox, Qt::Key_V, Qt::ControlModifier);
+    if (!WaitForPaint(watcher, paintsBefore)) {
+      state.SkipWithError("the result never repainted after the paste");
+      break;
+    }
+    paintsBefore = watcher.paints;
+    QTest::keyClick(entryBox, Qt::Key_5);
+    if (!WaitForPaint(watcher, paintsBefore)) {
+      state.SkipWithError("the result never repainted after the keystroke");
+      break;
+    }
+    if (entryBox->text().size() != text.size() + 1 || (window.*result)->text() != shown) {
+      state.SkipWithError("the paste was cut or converted wrongly");
+      break;
+    }
+    state.PauseTiming();
+    entryBox->clear();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+
+const QString MebibyteOfDigits = QStringLiteral("0.") + QString(1 << 20, QLatin1Char('5'));
+const QString MebibyteOfPoints = QString(1 << 20, QLatin1Char('.'));
+
+void PasteMebibyteInches(benchmark::State& state) {
+  PasteLongEntry(state, &mainfrmE::Text1, &mainfrmE::Text3, MebibyteOfDigits, "14.111111");
+}
+
+void PasteMebibyteMillimetres(benchmark::State& state) {
+  PasteLongEntry(state, &mainfrmE::Text2, &mainfrmE::Text4, MebibyteOfDigits, "0.021872");
+}
+
+void PasteMebibyteOfPointsInches(benchmark::State& state) {
+  PasteLongEntry(state, &mainfrmE::Text1, &mainfrmE::Text3, MebibyteOfPoints, "0");
+}
+
 void KeystrokeInches(benchmark::State& state) {
   Keystroke(state, &mainfrmE::Text1, &mainfrmE::Text3);
 }
@@ -114,6 +166,9 @@ BENCHMARK(ShowBareWindowWithEightControls)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ShowConverter)->Unit(benchmark::kMicrosecond);
 BENCHMARK(KeystrokeInches)->Unit(benchmark::kMicrosecond);
 BENCHMARK(KeystrokeMillimetres)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PasteMebibyteInches)->Unit(benchmark::kMillisecond);
+BENCHMARK(PasteMebibyteMillimetres)->Unit(benchmark::kMillisecond);
+BENCHMARK(PasteMebibyteOfPointsInches)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -41,8 +41,14 @@ std::string NumberText(double value) {
   return text;
 }
 
-// A length that cannot be computed shows nothing rather than a wrong number.
-std::string FiniteNumberText(double value) { return std::isfinite(value) ? NumberText(value) : ""; }
+// A length that cannot be computed shows nothing rather than a wrong number; so does one whose
+// 15-digit text rounds beyond the double range (just below the largest double).
+std::string FiniteNumberText(double value) {
+  if (!std::isfinite(value)) return "";
+  std::string text = NumberText(value);
+  if (std::abs(value) > 1e308 && std::isinf(ReadNumber(text))) return "";
+  return text;
+}
 
 struct FractionParts {
   std::string_view whole;

@@ -3,6 +3,8 @@
 set -eu
 cd "$(dirname "$0")/.."
 sh scripts/install-packages.sh
-cmake --preset dev
-cmake --build --preset dev
-ctest --preset dev
+for preset in dev asan fuzz; do
+  cmake --preset "$preset"
+  cmake --build --preset "$preset"
+  ctest --preset "$preset"
+done

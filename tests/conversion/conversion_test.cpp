@@ -131,6 +131,8 @@ TEST(InchesToMillimetres, LengthsThatCannotBeComputedShowNothing) {
       {"1E999.1/2", ""},
       {"1E999.-1E999/1", ""},
       {"1E306", "254" + std::string(302, '0') + " 000"},
+      // 25.4 times this is the largest double, whose 15-digit text reads back as infinity
+      {"7.077532027016992E306", ""},
   });
 }
 

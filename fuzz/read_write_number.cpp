@@ -1,0 +1,44 @@
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "invariants.h"
+#include "textnum.h"
+
+namespace {
+
+// The top of the double range writes as 1.79769313486232E+308, which reads as infinity.
+constexpr double LargestRoundTrip = 1.79769313486231e308;
+
+void CheckWritten(double value, std::string_view input) {
+  if (!(std::abs(value) <= LargestRoundTrip)) return;
+  const std::string text = textnum::NumberToText(value);
+  FUZZ_CHECK(text.starts_with(' ') || text.starts_with('-'), input, text);
+  std::size_t significant = 0;
+  bool leading = true;
+  for (char c : text) {
+    if (c == 'E') break;
+    if (!invariants::IsDigit(c) || (leading && c == '0')) continue;
+    leading = false;
+    ++significant;
+  }
+  FUZZ_CHECK(significant <= 15, input, text);
+  FUZZ_CHECK(textnum::NumberToText(textnum::ReadNumber(text)) == text, input, text);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const double value = textnum::ReadNumber(text);
+  FUZZ_CHECK(!std::isnan(value), text, textnum::NumberToText(value));
+  CheckWritten(value, text);
+  if (size >= sizeof(double)) {
+    double bits;
+    std::memcpy(&bits, data, sizeof bits);
+    CheckWritten(bits, text);
+  }
+  return 0;
+}

@@ -1,0 +1,35 @@
+#!/bin/sh
+# Installs the build into a temporary DESTDIR and validates what a desktop reads from it.
+# usage: check_installed_tree.sh BUILD_DIR APP_ID
+set -eu
+build=$1
+id=$2
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+
+DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
+for file in bin/inchmm \
+            "share/applications/$id.desktop" \
+            "share/metainfo/$id.metainfo.xml" \
+            "share/icons/hicolor/32x32/apps/$id.png" \
+            "share/icons/hicolor/64x64/apps/$id.png" \
+            "share/icons/hicolor/128x128/apps/$id.png" \
+            share/doc/inchmm/copyright; do
+  [ -f "$root/usr/$file" ] || { echo "not installed: /usr/$file"; exit 1; }
+done
+[ -x "$root/usr/bin/inchmm" ] || { echo "/usr/bin/inchmm is not executable"; exit 1; }
+
+# any error or warning fails; desktop-file-validate prints nothing for a clean file
+report=$(desktop-file-validate "$root/usr/share/applications/$id.desktop" 2>&1) || true
+[ -z "$report" ] || { echo "desktop-file-validate: $report"; exit 1; }
+
+report=$(appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" 2>&1) || {
+  echo "$report"; exit 1; }
+if echo "$report" | grep -Eq '^ *[EW]: '; then echo "$report"; exit 1; fi
+report=$(appstreamcli validate-tree --no-net "$root" 2>&1) || { echo "$report"; exit 1; }
+if echo "$report" | grep -Eq '^ *[EW]: '; then echo "$report"; exit 1; fi
+
+grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop"
+grep -q "<release version=\"$3\"" "$root/usr/share/metainfo/$id.metainfo.xml" || {
+  echo "the metadata does not name release $3"; exit 1; }
+echo "installed tree valid"
