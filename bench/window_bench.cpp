@@ -138,19 +138,27 @@ void PasteLongEntry(benchmark::State& state, QLineEdit* mainfrmE::*entry,
   }
 }
 
-const QString MebibyteOfDigits = QStringLiteral("0.") + QString(1 << 20, QLatin1Char('5'));
-const QString MebibyteOfPoints = QString(1 << 20, QLatin1Char('.'));
-
-void PasteMebibyteInches(benchmark::State& state) {
-  PasteLongEntry(state, &mainfrmE::Text1, &mainfrmE::Text3, MebibyteOfDigits, "14.111111");
+// "0." and N fives: 0.555... inch whatever N is, so the result is known.
+QString LongDigits(benchmark::State& state) {
+  return QStringLiteral("0.") + QString(state.range(0), QLatin1Char('5'));
 }
 
-void PasteMebibyteMillimetres(benchmark::State& state) {
-  PasteLongEntry(state, &mainfrmE::Text2, &mainfrmE::Text4, MebibyteOfDigits, "0.021872");
+void PasteLongInches(benchmark::State& state) {
+  PasteLongEntry(state, &mainfrmE::Text1, &mainfrmE::Text3, LongDigits(state), "14.111111");
 }
 
-void PasteMebibyteOfPointsInches(benchmark::State& state) {
-  PasteLongEntry(state, &mainfrmE::Text1, &mainfrmE::Text3, MebibyteOfPoints, "0");
+void PasteLongMillimetres(benchmark::State& state) {
+  PasteLongEntry(state, &mainfrmE::Text2, &mainfrmE::Text4, LongDigits(state), "0.021872");
+}
+
+void PastePointsInches(benchmark::State& state) {
+  PasteLongEntry(state, &mainfrmE::Text1, &mainfrmE::Text3,
+                 QString(state.range(0), QLatin1Char('.')), "0");
+}
+
+void PasteSlashesMillimetres(benchmark::State& state) {
+  PasteLongEntry(state, &mainfrmE::Text2, &mainfrmE::Text4,
+                 QString(state.range(0), QLatin1Char('/')), "0");
 }
 
 void KeystrokeInches(benchmark::State& state) {
@@ -166,9 +174,14 @@ BENCHMARK(ShowBareWindowWithEightControls)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ShowConverter)->Unit(benchmark::kMicrosecond);
 BENCHMARK(KeystrokeInches)->Unit(benchmark::kMicrosecond);
 BENCHMARK(KeystrokeMillimetres)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PasteMebibyteInches)->Unit(benchmark::kMillisecond);
-BENCHMARK(PasteMebibyteMillimetres)->Unit(benchmark::kMillisecond);
-BENCHMARK(PasteMebibyteOfPointsInches)->Unit(benchmark::kMillisecond);
+// 64 KiB to 1 MiB: the time grows with the length, no faster
+BENCHMARK(PasteLongInches)
+    ->RangeMultiplier(4)
+    ->Range(1 << 16, 1 << 20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(PasteLongMillimetres)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(PastePointsInches)->Arg(100'000)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(PasteSlashesMillimetres)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -170,13 +170,15 @@ def type_and_read(session, entry, result, typed, shown):
 
 
 def replace_entry(session, entry, text):
+    """Clears the entry, then types the text one key at a time."""
     session.focus(entry)
     session.key("ctrl+a")
-    if text:
-        session.type(text)
-    else:
-        session.key("BackSpace")
-    wait_for(f"{entry} to hold {text!r}", lambda: session.text_of(entry) == text)
+    session.key("BackSpace")
+    wait_for(f"{entry} to be empty", lambda: session.text_of(entry) == "")
+    for count in range(1, len(text) + 1):
+        session.type(text[count - 1])
+        wait_for(f"{entry} to hold {text[:count]!r}",
+                 lambda: session.text_of(entry) == text[:count])
 
 
 def case_roads(session):

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "invariants.h"
 #include "textnum.h"
@@ -14,6 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   FUZZ_CHECK(invariants::IsDisplayNumber(display), text, display);
+  FUZZ_CHECK(textnum::FormatDisplay(std::string(text) + " ", textnum::DisplayPattern) == display,
+             text, display);
   // six decimals rounded from the exact digits, then read back as a double
   const double shown = textnum::ReadNumber(display);
   FUZZ_CHECK(std::abs(shown - value) <= 5e-7 + std::abs(value) * 1e-15, text, display);

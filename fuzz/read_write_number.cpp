@@ -34,6 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const double value = textnum::ReadNumber(text);
   FUZZ_CHECK(!std::isnan(value), text, textnum::NumberToText(value));
+  // blanks are invisible: a trailing one takes the reading through its other path
+  const double blankAfter = textnum::ReadNumber(std::string(text) + "\t");
+  FUZZ_CHECK(std::bit_cast<std::uint64_t>(blankAfter) == std::bit_cast<std::uint64_t>(value), text,
+             textnum::NumberToText(blankAfter));
   CheckWritten(value, text);
   if (size >= sizeof(double)) {
     double bits;

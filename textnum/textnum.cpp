@@ -49,7 +49,8 @@ struct ScannedNumber {
   std::int64_t exponent = 0;
 };
 
-ScannedNumber Scan(std::string_view text) {
+// Any text: blanks may stand anywhere, even inside the number.
+ScannedNumber ScanWithBlanks(std::string_view text) {
   ScannedNumber number;
   Cursor cursor(text);
   const std::size_t begin = cursor.Position();
@@ -111,32 +112,111 @@ ScannedNumber Scan(std::string_view text) {
   return number;
 }
 
-// The value as 0.d1d2... x 10^pointPosition, d1 not zero, with the first `count` digits
-// (zeros past the last).
-struct SignificantDigits {
-  bool zero = true;
-  std::int64_t pointPosition = 0;
-  std::string digits;
+// Most texts hold no blank within or after their number: read them without the cursor, and
+// leave every text that has one to ScanWithBlanks.
+ScannedNumber Scan(std::string_view text) {
+  const std::size_t size = text.size();
+  std::size_t index = 0;
+  while (index < size && IsBlank(text[index])) ++index;
+  const std::size_t begin = index;
+  auto skipDigits = [&] {
+    const std::size_t from = index;
+    while (index < size && IsDigit(text[index])) ++index;
+    return static_cast<std::int64_t>(index - from);
+  };
+  auto blankNext = [&] { return index < size && IsBlank(text[index]); };
+
+  ScannedNumber number;
+  if (index < size && (text[index] == '+' || text[index] == '-')) {
+    number.negative = text[index] == '-';
+    number.fromCharsForm = number.negative;
+    ++index;
+  }
+  number.integerDigits = skipDigits();
+  std::int64_t digits = number.integerDigits;
+  if (index < size && text[index] == '.') {
+    ++index;
+    digits += skipDigits();
+  }
+  if (blankNext()) return ScanWithBlanks(text);
+  if (digits == 0) return ScannedNumber{};
+  number.found = true;
+  number.mantissa = text.substr(begin, index - begin);
+
+  if (index < size && IsExponentMarker(text[index])) {
+    const std::size_t marker = index;
+    ++index;
+    bool negativeExponent = false;
+    if (index < size && (text[index] == '+' || text[index] == '-')) {
+      negativeExponent = text[index] == '-';
+      ++index;
+    }
+    if (blankNext()) return ScanWithBlanks(text);
+    if (index < size && IsDigit(text[index])) {
+      std::int64_t exponent = 0;
+      for (; index < size && IsDigit(text[index]); ++index) {
+        exponent = std::min(exponent * 10 + (text[index] - '0'), ExponentLimit);
+      }
+      if (blankNext()) return ScanWithBlanks(text);
+      number.exponent = negativeExponent ? -exponent : exponent;
+      number.fromCharsForm = number.fromCharsForm && text[marker] != 'D' && text[marker] != 'd';
+    } else {
+      index = marker;  // "1E" and "1E+" read as 1
+    }
+  }
+  number.span = text.substr(begin, index - begin);
+  number.wholeText = index == size;
+  return number;
+}
+
+// The digits of a mantissa, its point and sign left out, indexed without copying them unless
+// blanks stand among them.
+class MantissaDigits {
+ public:
+  explicit MantissaDigits(std::string_view mantissa) {
+    if (std::any_of(mantissa.begin(), mantissa.end(), IsBlank)) {
+      for (char c : mantissa) {
+        if (!IsBlank(c)) compacted_.push_back(c);
+      }
+      mantissa = compacted_;
+    }
+    if (!mantissa.empty() && (mantissa[0] == '-' || mantissa[0] == '+')) mantissa.remove_prefix(1);
+    const std::size_t point = mantissa.find('.');
+    integer_ = mantissa.substr(0, point);
+    if (point != std::string_view::npos) fraction_ = mantissa.substr(point + 1);
+  }
+  MantissaDigits(const MantissaDigits&) = delete;  // the views may point into compacted_
+  MantissaDigits& operator=(const MantissaDigits&) = delete;
+  std::size_t size() const { return integer_.size() + fraction_.size(); }
+  char operator[](std::size_t index) const {
+    return index < integer_.size() ? integer_[index] : fraction_[index - integer_.size()];
+  }
+
+ private:
+  std::string compacted_;
+  std::string_view integer_;
+  std::string_view fraction_;
 };
 
-SignificantDigits Significant(const ScannedNumber& number, std::int64_t count) {
-  SignificantDigits result;
-  std::int64_t leadingZeros = 0;
-  for (char c : number.mantissa) {
-    if (!IsDigit(c)) continue;
-    if (result.zero) {
-      if (c == '0') {
-        ++leadingZeros;
-        continue;
-      }
-      result.zero = false;
-      result.pointPosition = number.integerDigits - leadingZeros + number.exponent;
-    }
-    if (static_cast<std::int64_t>(result.digits.size()) >= count) break;
-    result.digits.push_back(c);
+// The value as 0.d1d2... x 10^pointPosition with d1 not zero: where d1 stands among the
+// digits, and where the point stands from it.
+struct Significant {
+  explicit Significant(const ScannedNumber& number) : digits(number.mantissa) {
+    while (first < digits.size() && digits[first] == '0') ++first;
+    zero = first == digits.size();
+    pointPosition = number.integerDigits - static_cast<std::int64_t>(first) + number.exponent;
   }
-  return result;
-}
+  // The digit at this place after d1 (0 for d1 itself), "0" beyond the digits.
+  char At(std::int64_t index) const {
+    if (index < 0 || index >= static_cast<std::int64_t>(digits.size() - first)) return '0';
+    return digits[first + static_cast<std::size_t>(index)];
+  }
+
+  MantissaDigits digits;
+  std::size_t first = 0;
+  bool zero = true;
+  std::int64_t pointPosition = 0;
+};
 
 // The span without blanks or a leading "+", with "e" for the exponent marker.
 std::string FromCharsForm(std::string_view span) {
@@ -161,7 +241,7 @@ double ReadScanned(const ScannedNumber& number) {
   }
   if (error == std::errc::result_out_of_range) {
     // from_chars leaves the value unset: decide between overflow and underflow ourselves
-    value = Significant(number, 0).pointPosition > 0 ? HUGE_VAL : 0.0;
+    value = Significant(number).pointPosition > 0 ? HUGE_VAL : 0.0;
     if (number.negative) value = -value;
   }
   return value;
@@ -185,27 +265,20 @@ constexpr int DisplayDecimals = 6;
 // a space before the last three integer digits when there are more than three.
 std::string FormatScanned(const ScannedNumber& number, std::string_view originalText) {
   constexpr std::int64_t LargestPointPosition = 309;  // DBL_MAX is 0.17976931348623157E+309
-  const SignificantDigits value = Significant(number, LargestPointPosition + DisplayDecimals + 1);
+  const Significant value(number);
   if (value.zero) return "0";
   const std::int64_t pointPosition = value.pointPosition;
   if (pointPosition >= LargestPointPosition && std::isinf(ReadScanned(number))) {
     return std::string(originalText);
   }
   if (pointPosition < -DisplayDecimals) return "0";
-
-  const std::string_view significant = value.digits;
-  auto digitAt = [&](std::int64_t index) {
-    return index >= 0 && index < static_cast<std::int64_t>(significant.size())
-               ? significant[static_cast<std::size_t>(index)]
-               : '0';
-  };
   // Integer digits and six decimals, then the seventh decides the rounding.
   std::string kept;
   for (std::int64_t index = std::min<std::int64_t>(pointPosition, 0);
        index < pointPosition + DisplayDecimals; ++index) {
-    kept.push_back(digitAt(index));
+    kept.push_back(value.At(index));
   }
-  if (digitAt(pointPosition + DisplayDecimals) >= '5') IncrementDigits(kept);
+  if (value.At(pointPosition + DisplayDecimals) >= '5') IncrementDigits(kept);
 
   const std::size_t integerLength = kept.size() - DisplayDecimals;
   std::string integerPart = kept.substr(0, integerLength);
@@ -241,10 +314,11 @@ std::string NumberToText(double value) {
   const auto written =
       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15).ptr;
   std::string_view digits(buffer, static_cast<std::size_t>(written - buffer));
-  std::string text(1, digits.front() == '-' ? '-' : ' ');
-  if (digits.front() == '-') digits.remove_prefix(1);
+  const char sign = digits.front() == '-' ? '-' : ' ';
+  if (sign == '-') digits.remove_prefix(1);
   if (digits.starts_with("0.")) digits.remove_prefix(1);
-  for (char c : digits) text.push_back(c == 'e' ? 'E' : c);
+  std::string text(digits.size() + 1, sign);
+  std::replace_copy(digits.begin(), digits.end(), text.begin() + 1, 'e', 'E');
   return text;
 }
 

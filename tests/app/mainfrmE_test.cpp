@@ -418,7 +418,8 @@ void MainWindowTest::captionsAndTooltips() {
     QVERIFY2(control->toolTip().isEmpty(), name);
   }
   const QString credits = window_->findChild<QLabel*>("Label4")->toolTip();
-  QVERIFY(credits.startsWith("inchmm 1.00.0003 \u00A9 2026 The inchmm developers"));
+  QVERIFY(credits.startsWith(QStringLiteral("inchmm %1 \u00A9 2026 The inchmm developers")
+                                 .arg(QStringLiteral(PROJECT_VERSION))));
   QVERIFY(!credits.contains("@"));  // no report address unless one is configured
   QVERIFY(!credits.contains("http"));
 }
