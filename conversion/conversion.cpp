@@ -152,7 +152,7 @@ std::optional<std::string> InchesToMillimetres(std::string_view entry) {
   if (!entry.empty()) {
     result = q > 0 ? FractionToMillimetres(entry, p, q) : DecimalToMillimetres(entry, p);
   }
-  if (result.starts_with('.')) result.insert(0, "0");
+  if (result.starts_with('.')) result = "0" + result;
   return FormatDisplay(result, DisplayPattern);
 }
 
@@ -165,7 +165,7 @@ std::string MillimetresToInches(std::string_view entry) {
     result = endsWithFirstPoint ? MillimetreEntryToInches(entry.substr(0, p - 1), false)
                                 : MillimetreEntryToInches(entry, true);
   }
-  if (result.starts_with('.')) result.insert(0, "0");
+  if (result.starts_with('.')) result = "0" + result;
   if (!result.empty() && Position(result, '.') == result.size()) result.pop_back();
   return result;
 }
