@@ -3,7 +3,10 @@
 set -eu
 cd "$(dirname "$0")/.."
 sh scripts/install-packages.sh
-for preset in dev asan fuzz; do
+# the optimised program alone: it has no tests, but its warnings differ from the others'
+cmake --preset release
+cmake --build --preset release
+for preset in fuzz asan dev; do
   cmake --preset "$preset"
   cmake --build --preset "$preset"
   ctest --preset "$preset"
