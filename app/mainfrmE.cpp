@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -21,6 +22,12 @@ QFont Arial(double pointSize, bool bold = false) {
   font.setPointSizeF(pointSize);
   font.setBold(bold);
   return font;
+}
+
+// Reading the XPM is a fifth of the window's construction: read it once.
+QIcon WindowIcon() {
+  static const QImage image(inchmm_xpm);
+  return QIcon(QPixmap::fromImage(image));
 }
 
 QString CreditsText() {
@@ -47,7 +54,7 @@ mainfrmE::mainfrmE(QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("mainfrmE"));
   setWindowTitle(QStringLiteral("Converter mm <> in"));
-  setWindowIcon(QIcon(QPixmap(inchmm_xpm)));
+  setWindowIcon(WindowIcon());
   setFixedSize(249, 105);
 
   auto makeLabel = [this](const char* name, const QString& text, QRect geometry) {
