@@ -64,7 +64,10 @@ void ShowUntilPainted(benchmark::State& state, MakeWindow makeWindow) {
     std::unique_ptr<QWidget> window = makeWindow();
     PaintWatcher watcher(window.get());
     window->show();
-    if (!WaitForPaint(watcher, 0)) state.SkipWithError("the window never painted");
+    if (!WaitForPaint(watcher, 0)) {
+      state.SkipWithError("the window never painted");
+      break;
+    }
     state.PauseTiming();
     window.reset();
     QCoreApplication::processEvents();
@@ -82,15 +85,24 @@ void ShowBareWindowWithEightControls(benchmark::State& state) {
   ShowUntilPainted(state, BareWindowWithEightControls);
 }
 
+// Shows the window and puts the focus in the entry box, ready for keystrokes.
+bool ShowReadyToType(benchmark::State& state, mainfrmE& window, QLineEdit* entry) {
+  window.show();
+  window.activateWindow();
+  if (!QTest::qWaitForWindowExposed(&window)) {
+    state.SkipWithError("the window was not shown");
+    return false;
+  }
+  entry->setFocus();
+  return true;
+}
+
 // Each keystroke types a digit or takes it back, so the entry stays short.
 void Keystroke(benchmark::State& state, QLineEdit* mainfrmE::*entry, QLineEdit* mainfrmE::*result) {
   mainfrmE window;
-  window.show();
-  window.activateWindow();
-  if (!QTest::qWaitForWindowExposed(&window)) state.SkipWithError("the window was not shown");
   QLineEdit* entryBox = window.*entry;
+  if (!ShowReadyToType(state, window, entryBox)) return;
   entryBox->setText("38.");
-  entryBox->setFocus();
   PaintWatcher watcher(window.*result);
   QCoreApplication::processEvents();
   bool typeDigit = true;
@@ -98,7 +110,10 @@ void Keystroke(benchmark::State& state, QLineEdit* mainfrmE::*entry, QLineEdit* 
     const int paintsBefore = watcher.paints;
     QTest::keyClick(entryBox, typeDigit ? Qt::Key_1 : Qt::Key_Backspace);
     typeDigit = !typeDigit;
-    if (!WaitForPaint(watcher, paintsBefore)) state.SkipWithError("the result never repainted");
+    if (!WaitForPaint(watcher, paintsBefore)) {
+      state.SkipWithError("the result never repainted");
+      break;
+    }
   }
 }
 
@@ -107,24 +122,21 @@ void Keystroke(benchmark::State& state, QLineEdit* mainfrmE::*entry, QLineEdit* 
 void PasteLongEntry(benchmark::State& state, QLineEdit* mainfrmE::*entry,
                     QLineEdit* mainfrmE::*result, const QString& text, const QString& shown) {
   mainfrmE window;
-  window.show();
-  window.activateWindow();
-  if (!QTest::qWaitForWindowExposed(&window)) state.SkipWithError("the window was not shown");
   QLineEdit* entryBox = window.*entry;
-  entryBox->setFocus();
+  if (!ShowReadyToType(state, window, entryBox)) return;
   PaintWatcher watcher(entryBox);
   QApplication::clipboard()->setText(text);
   for (auto _ : state) {
     int paintsBefore = watcher.paints;
     QTest::keyClick(entryBox, Qt::Key_V, Qt::ControlModifier);
     if (!WaitForPaint(watcher, paintsBefore)) {
-      state.SkipWithError("the result never repainted after the paste");
+      state.SkipWithError("the entry never repainted after the paste");
       break;
     }
     paintsBefore = watcher.paints;
     QTest::keyClick(entryBox, Qt::Key_5);
     if (!WaitForPaint(watcher, paintsBefore)) {
-      state.SkipWithError("the result never repainted after the keystroke");
+      state.SkipWithError("the entry never repainted after the keystroke");
       break;
     }
     if (entryBox->text().size() != text.size() + 1 || (window.*result)->text() != shown) {

@@ -96,7 +96,8 @@ class Session:
 
         import pyatspi  # only now: it connects to the bus named in the environment
         self.atspi = pyatspi
-        self.frame = wait_for("the window on the accessibility bus", self._find_frame)
+        self.frame = wait_for("the window on the accessibility bus",
+                              lambda: self.top_level(WINDOW_TITLE))
 
     def __exit__(self, *_):
         for process in reversed(self.processes):
@@ -112,18 +113,18 @@ class Session:
                 os.killpg(process.pid, signal.SIGKILL)
                 process.wait()
 
-    def _find_frame(self):
+    def top_level(self, name):
+        """The window or dialog of that name, or None."""
         for application in self.atspi.Registry.getDesktop(0):
             if application is None:
                 continue
             for child in application:
-                if child is not None and child.name == WINDOW_TITLE:
+                if child is not None and child.name == name:
                     return child
         return None
 
-    def accessible(self, name, root=None):
-        root = root or self.frame
-        for child in root:
+    def accessible(self, name):
+        for child in self.frame:
             if child is not None and child.name == name:
                 return child
         raise Failure(f"no control named {name!r} on the accessibility bus")
@@ -158,15 +159,26 @@ def expect_equal(what, actual, expected):
         raise Failure(f"{what}: expected {expected!r}, got {actual!r}")
 
 
-def type_and_read(session, entry, result, typed, shown):
-    """Types one character at a time and reads the result box after each keystroke."""
+# Each entry box converts into the result box beneath it.
+RESULT_OF = {"Inches": "Millimetres result", "Millimetres": "Inches result"}
+
+
+def type_keys(session, entry, text, shown=None):
+    """Types one character at a time, and after each keystroke waits for the entry to hold
+    what was typed and, when `shown` is given, for its result to show the next of those."""
+    for count in range(1, len(text) + 1):
+        session.type(text[count - 1])
+        wait_for(f"{entry} to hold {text[:count]!r}",
+                 lambda: session.text_of(entry) == text[:count])
+        if shown:
+            expected = shown[count - 1]
+            wait_for(f"{RESULT_OF[entry]} to show {expected!r} for {text[:count]!r}",
+                     lambda: session.text_of(RESULT_OF[entry]) == expected)
+
+
+def type_and_read(session, entry, typed, shown):
     session.focus(entry)
-    for count, expected in enumerate(shown, start=1):
-        session.type(typed[count - 1])
-        wait_for(f"{entry} to hold {typed[:count]!r}",
-                 lambda: session.text_of(entry) == typed[:count])
-        wait_for(f"{result} to show {expected!r} for {typed[:count]!r}",
-                 lambda: session.text_of(result) == expected)
+    type_keys(session, entry, typed, shown)
 
 
 def replace_entry(session, entry, text):
@@ -175,52 +187,37 @@ def replace_entry(session, entry, text):
     session.key("ctrl+a")
     session.key("BackSpace")
     wait_for(f"{entry} to be empty", lambda: session.text_of(entry) == "")
-    for count in range(1, len(text) + 1):
-        session.type(text[count - 1])
-        wait_for(f"{entry} to hold {text[:count]!r}",
-                 lambda: session.text_of(entry) == text[:count])
+    type_keys(session, entry, text)
 
 
 def case_roads(session):
-    type_and_read(session, "Inches", "Millimetres result", "1.1/2",
-                  ["25.4", "25.4", "27.94", "1.1/", "38.1"])
-    type_and_read(session, "Millimetres", "Inches result", "38.1",
-                  ["0.11811", "1.496063", "1.496063", "1.1/2"])
+    type_and_read(session, "Inches", "1.1/2", ["25.4", "25.4", "27.94", "1.1/", "38.1"])
+    type_and_read(session, "Millimetres", "38.1", ["0.11811", "1.496063", "1.496063", "1.1/2"])
 
 
 ENTRIES = [
-    ("Inches", "Millimetres result", "2.75", "69.85"),
-    ("Inches", "Millimetres result", "3.5/8", "92.075"),
-    ("Inches", "Millimetres result", "5/8", "15.875"),
-    ("Inches", "Millimetres result", "2 3/4", "69.85"),
-    ("Inches", "Millimetres result", "-1.1/2", "-38.1"),
-    ("Inches", "Millimetres result", "1000", "25 400"),
-    ("Inches", "Millimetres result", "1.1/0", ""),
-    ("Inches", "Millimetres result", "", ""),
-    ("Millimetres", "Inches result", "12.7", "1/2"),
-    ("Millimetres", "Inches result", "0.396875", "1/64"),
-    ("Millimetres", "Inches result", "100", "3.937008"),
-    ("Millimetres", "Inches result", "25.4", "1"),
-    ("Millimetres", "Inches result", "-12.7", "-1/2"),
-    ("Millimetres", "Inches result", "", ""),
+    ("Inches", "2.75", "69.85"),
+    ("Inches", "3.5/8", "92.075"),
+    ("Inches", "5/8", "15.875"),
+    ("Inches", "2 3/4", "69.85"),
+    ("Inches", "-1.1/2", "-38.1"),
+    ("Inches", "1000", "25 400"),
+    ("Inches", "1.1/0", ""),
+    ("Inches", "", ""),
+    ("Millimetres", "12.7", "1/2"),
+    ("Millimetres", "0.396875", "1/64"),
+    ("Millimetres", "100", "3.937008"),
+    ("Millimetres", "25.4", "1"),
+    ("Millimetres", "-12.7", "-1/2"),
+    ("Millimetres", "", ""),
 ]
 
 
 def case_entries(session):
-    for entry, result, text, expected in ENTRIES:
+    for entry, text, expected in ENTRIES:
         replace_entry(session, entry, text)
-        wait_for(f"{result} to show {expected!r} for {text!r}",
-                 lambda: session.text_of(result) == expected)
-
-
-def find_message(session):
-    for application in session.atspi.Registry.getDesktop(0):
-        if application is None:
-            continue
-        for child in application:
-            if child is not None and child.name == "Erreur de saisie":
-                return child
-    return None
+        wait_for(f"{RESULT_OF[entry]} to show {expected!r} for {text!r}",
+                 lambda: session.text_of(RESULT_OF[entry]) == expected)
 
 
 def descendants(node):
@@ -232,9 +229,9 @@ def descendants(node):
 
 
 def case_rejection(session):
-    type_and_read(session, "Inches", "Millimetres result", "1.", ["25.4", "25.4"])
+    type_and_read(session, "Inches", "1.", ["25.4", "25.4"])
     session.type("/")
-    message = wait_for("the input-error message", lambda: find_message(session))
+    message = wait_for("the input-error message", lambda: session.top_level("Erreur de saisie"))
     texts = [node.name for node in descendants(message)
              if node.getRoleName() == "label" and node.name]
     shown = "\n".join(texts)
@@ -244,7 +241,7 @@ def case_rejection(session):
     expect_equal("the message's buttons", buttons, ["OK"])
 
     session.key("Return")
-    wait_for("the message to go", lambda: find_message(session) is None)
+    wait_for("the message to go", lambda: session.top_level("Erreur de saisie") is None)
     entry = session.accessible("Inches")
     expect_equal("the entry", session.text_of("Inches"), "1./")
     wait_for("the entry to have the focus",

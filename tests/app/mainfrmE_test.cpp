@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
 #include <QSet>
 #include <QTimer>
 #include <QtTest>
@@ -69,7 +68,12 @@ class MainWindowTest : public QObject {
   void screenshot();
 
  private:
+  // The boxes are found by name; init() has verified that all four are there.
   QLineEdit* Box(const QString& name) const { return window_->findChild<QLineEdit*>(name); }
+  // Each entry box converts into the result box beneath it.
+  QLineEdit* ResultOf(const QString& entry) const {
+    return Box(entry == QLatin1String("Text1") ? "Text3" : "Text4");
+  }
   // Sets the text of Text1 and answers the message that a rejected entry raises.
   SeenMessage EnterRejected(const QString& entry, Dismissal dismissal,
                             const std::function<void()>& enter = {});
@@ -87,6 +91,7 @@ void MainWindowTest::init() {
   window_->show();
   window_->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  for (const char* name : {"Text1", "Text2", "Text3", "Text4"}) QVERIFY2(Box(name), name);
 }
 
 void MainWindowTest::cleanup() {
@@ -96,32 +101,29 @@ void MainWindowTest::cleanup() {
 
 void MainWindowTest::typingShowsEachStep_data() {
   QTest::addColumn<QString>("entry");
-  QTest::addColumn<QString>("result");
+  QTest::addColumn<QString>("typed");
   QTest::addColumn<QStringList>("shown");
 
   QTest::newRow("inches 1.1/2") << "Text1"
-                                << "Text3" << QStringList{"25.4", "25.4", "27.94", "1.1/", "38.1"};
+                                << "1.1/2" << QStringList{"25.4", "25.4", "27.94", "1.1/", "38.1"};
   QTest::newRow("inches 3.5/8") << "Text1"
-                                << "Text3" << QStringList{"76.2", "76.2", "88.9", "3.5/", "92.075"};
+                                << "3.5/8" << QStringList{"76.2", "76.2", "88.9", "3.5/", "92.075"};
   QTest::newRow("inches 0.01") << "Text1"
-                               << "Text3" << QStringList{"0", "0", "0", ".254"};
+                               << "0.01" << QStringList{"0", "0", "0", ".254"};
   QTest::newRow("millimetres 38.1")
       << "Text2"
-      << "Text4" << QStringList{"0.11811", "1.496063", "1.496063", "1.1/2"};
+      << "38.1" << QStringList{"0.11811", "1.496063", "1.496063", "1.1/2"};
   QTest::newRow("millimetres 12.7")
       << "Text2"
-      << "Text4" << QStringList{"0.03937", "0.472441", "0.472441", "1/2"};
+      << "12.7" << QStringList{"0.03937", "0.472441", "0.472441", "1/2"};
 }
 
 void MainWindowTest::typingShowsEachStep() {
   QFETCH(QString, entry);
-  QFETCH(QString, result);
+  QFETCH(QString, typed);
   QFETCH(QStringList, shown);
   QLineEdit* entryBox = Box(entry);
-  QLineEdit* resultBox = Box(result);
-  QVERIFY(entryBox);
-  QVERIFY(resultBox);
-  const QString typed = QString::fromLatin1(QTest::currentDataTag()).section(' ', 1);
+  QLineEdit* resultBox = ResultOf(entry);
   QCOMPARE(typed.size(), shown.size());
 
   entryBox->setFocus();
@@ -136,51 +138,47 @@ void MainWindowTest::typingShowsEachStep() {
 
 void MainWindowTest::wholeEntries_data() {
   QTest::addColumn<QString>("entry");
-  QTest::addColumn<QString>("result");
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("expected");
+  QTest::addColumn<bool>("pasted");
 
   struct Row {
     const char* name;
     const char* entry;
-    const char* result;
     const char* text;
     const char* expected;
   };
   const Row rows[] = {
-      {"decimal inches", "Text1", "Text3", "2.75", "69.85"},
-      {"mixed fraction", "Text1", "Text3", "1.1/2", "38.1"},
-      {"fraction alone", "Text1", "Text3", "5/8", "15.875"},
-      {"space-separated mixed number", "Text1", "Text3", "2 3/4", "69.85"},
-      {"negative mixed fraction", "Text1", "Text3", "-1.1/2", "-38.1"},
-      {"zero denominator", "Text1", "Text3", "1.1/0", ""},
-      {"thousands", "Text1", "Text3", "1000", "25 400"},
-      {"no number", "Text1", "Text3", "abc", "0"},
-      {"half inch in mm", "Text2", "Text4", "12.7", "1/2"},
-      {"one and a half in mm", "Text2", "Text4", "38.1", "1.1/2"},
-      {"sixty-fourth", "Text2", "Text4", "0.396875", "1/64"},
-      {"not a fraction", "Text2", "Text4", "100", "3.937008"},
-      {"whole inch", "Text2", "Text4", "25.4", "1"},
-      {"negative half inch", "Text2", "Text4", "-12.7", "-1/2"},
-      {"beyond range", "Text2", "Text4", "1E999", ""},
+      {"decimal inches", "Text1", "2.75", "69.85"},
+      {"mixed fraction", "Text1", "1.1/2", "38.1"},
+      {"fraction alone", "Text1", "5/8", "15.875"},
+      {"space-separated mixed number", "Text1", "2 3/4", "69.85"},
+      {"negative mixed fraction", "Text1", "-1.1/2", "-38.1"},
+      {"zero denominator", "Text1", "1.1/0", ""},
+      {"thousands", "Text1", "1000", "25 400"},
+      {"no number", "Text1", "abc", "0"},
+      {"half inch in mm", "Text2", "12.7", "1/2"},
+      {"one and a half in mm", "Text2", "38.1", "1.1/2"},
+      {"sixty-fourth", "Text2", "0.396875", "1/64"},
+      {"not a fraction", "Text2", "100", "3.937008"},
+      {"whole inch", "Text2", "25.4", "1"},
+      {"negative half inch", "Text2", "-12.7", "-1/2"},
+      {"beyond range", "Text2", "1E999", ""},
   };
   for (const Row& row : rows) {
-    QTest::addRow("%s, set", row.name) << row.entry << row.result << row.text << row.expected;
-    QTest::addRow("%s, pasted", row.name) << row.entry << row.result << row.text << row.expected;
+    QTest::addRow("%s, set", row.name) << row.entry << row.text << row.expected << false;
+    QTest::addRow("%s, pasted", row.name) << row.entry << row.text << row.expected << true;
   }
 }
 
 void MainWindowTest::wholeEntries() {
   QFETCH(QString, entry);
-  QFETCH(QString, result);
   QFETCH(QString, text);
   QFETCH(QString, expected);
+  QFETCH(bool, pasted);
   QLineEdit* entryBox = Box(entry);
-  QLineEdit* resultBox = Box(result);
-  QVERIFY(entryBox);
-  QVERIFY(resultBox);
 
-  if (QByteArray(QTest::currentDataTag()).endsWith("pasted")) {
+  if (pasted) {
     QApplication::clipboard()->setText(text);
     entryBox->setFocus();
     QTest::keyClick(entryBox, Qt::Key_V, Qt::ControlModifier);
@@ -188,14 +186,12 @@ void MainWindowTest::wholeEntries() {
     entryBox->setText(text);
   }
   QCOMPARE(entryBox->text(), text);
-  QCOMPARE(resultBox->text(), expected);
+  QCOMPARE(ResultOf(entry)->text(), expected);
 }
 
 void MainWindowTest::resultsStartEmptyAndRunNoHandler() {
   for (const char* name : {"Text1", "Text2", "Text3", "Text4"}) {
-    QLineEdit* box = Box(name);
-    QVERIFY2(box, name);
-    QVERIFY2(box->text().isEmpty(), name);
+    QVERIFY2(Box(name)->text().isEmpty(), name);
   }
   Box("Text3")->setText("1.1/2");
   Box("Text4")->setText("38.1");
@@ -210,7 +206,6 @@ void MainWindowTest::typingIntoAResultChangesNothing() {
   Box("Text2")->setText("12.7");
   for (const char* name : {"Text3", "Text4"}) {
     QLineEdit* result = Box(name);
-    QVERIFY2(result, name);
     QVERIFY(result->isReadOnly());
     const QString before = result->text();
     result->setFocus();
@@ -283,8 +278,6 @@ void MainWindowTest::rejectedEntryShowsTheMessage() {
   QFETCH(Dismissal, dismissal);
   QLineEdit* text1 = Box("Text1");
   QLineEdit* text3 = Box("Text3");
-  QVERIFY(text1);
-  QVERIFY(text3);
   text1->setText("2.75");
   QCOMPARE(text3->text(), "69.85");
   Box("Text2")->setFocus();  // the message must bring the focus back to the entry
@@ -292,9 +285,7 @@ void MainWindowTest::rejectedEntryShowsTheMessage() {
   const SeenMessage seen = EnterRejected(entry, dismissal);
   QVERIFY(seen.seen);
   QCOMPARE(seen.title, "Erreur de saisie");
-  QCOMPARE(seen.text, "Le format de saisie est : \nxx.yy/zz ou xx.yy");
-  QCOMPARE(seen.text.split('\n').size(), 2);
-  QVERIFY(!seen.text.contains('\r'));
+  QCOMPARE(seen.text, "Le format de saisie est : \nxx.yy/zz ou xx.yy");  // two lines, no "\r"
   QCOMPARE(seen.icon, QMessageBox::NoIcon);
   QCOMPARE(seen.buttons.size(), 1);
   QVERIFY(seen.ok);
@@ -313,7 +304,6 @@ void MainWindowTest::rejectedEntryShowsTheMessage() {
 
 void MainWindowTest::rejectionComesAgainOnEveryChange() {
   QLineEdit* text1 = Box("Text1");
-  QVERIFY(text1);
   QVERIFY(EnterRejected("1./2", Dismissal::ClickOk).seen);
   QVERIFY(EnterRejected("1./24", Dismissal::ClickOk).seen);
   QVERIFY(EnterRejected("1./248", Dismissal::PressEnter).seen);
@@ -324,7 +314,6 @@ void MainWindowTest::rejectionComesAgainOnEveryChange() {
 
 void MainWindowTest::nextKeystrokeReplacesTheRejectedEntry() {
   QLineEdit* text1 = Box("Text1");
-  QVERIFY(text1);
   text1->setFocus();
   const SeenMessage seen =
       EnterRejected({}, Dismissal::PressEnter, [text1] { QTest::keyClick(text1, '/'); });
@@ -426,7 +415,6 @@ void MainWindowTest::captionsAndTooltips() {
 
 void MainWindowTest::tabOrder() {
   QLineEdit* text1 = Box("Text1");
-  QVERIFY(text1);
   text1->setFocus();
   QCOMPARE(QApplication::focusWidget(), text1);
   for (const char* next : {"Text2", "Text3", "Text4", "Text1"}) {
