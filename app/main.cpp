@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The inchmm developers
+// SPDX-License-Identifier: MIT
 #include <QApplication>
 
 #include "mainfrmE.h"

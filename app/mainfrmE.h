@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The inchmm developers
+// SPDX-License-Identifier: MIT
 // The converter window: inches to millimetres on the left, millimetres to inches on the right.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The inchmm developers
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Ends the event loop normally when the session asks the program to stop (SIGTERM, SIGINT,

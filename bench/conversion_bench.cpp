@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The inchmm developers
+// SPDX-License-Identifier: MIT
 // Each handler beside a floor: std::from_chars of the entry plus std::to_chars of the result,
 // the least any conversion of text to text must do.
 #include <benchmark/benchmark.h>

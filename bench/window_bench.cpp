@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The inchmm developers
+// SPDX-License-Identifier: MIT
 // The window on the offscreen platform: showing it until its first paint, beside a bare
 // window of two line edits, and one keystroke until the result box has repainted.
 #include <benchmark/benchmark.h>

@@ -1,9 +1,16 @@
-# Settings every target of the project's own code gets: the language level, warnings as
-# errors, the sanitizers when INCHMM_SANITIZE is on, and fuzzing coverage when INCHMM_FUZZ is.
+# SPDX-FileCopyrightText: 2026 The inchmm developers
+# SPDX-License-Identifier: MIT
+# Settings every target of the project's own code gets: the language level, warnings, the
+# sanitizers when INCHMM_SANITIZE is on, and fuzzing coverage when INCHMM_FUZZ is. Warnings
+# stop the build only where CMAKE_COMPILE_WARNING_AS_ERROR is on, as the project's presets set it.
 function(inchmm_target target)
   target_compile_features(${target} PUBLIC cxx_std_20)
   set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  if(MSVC)
+    target_compile_options(${target} PRIVATE /W4 /utf-8)
+  elseif(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  endif()
   if(INCHMM_FUZZ)
     target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
   endif()
@@ -12,4 +19,14 @@ function(inchmm_target target)
     target_compile_options(${target} PRIVATE ${sanitize})
     target_link_options(${target} PUBLIC ${sanitize})
   endif()
+endfunction()
+
+# A test whose programs may write caches and settings finds its home in the build tree, so
+# that running it leaves the user's own folders as they were.
+function(inchmm_private_home test)
+  set(home "${PROJECT_BINARY_DIR}/test-home")
+  file(MAKE_DIRECTORY "${home}")
+  set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
+    "HOME=${home}" "XDG_CACHE_HOME=${home}/.cache" "XDG_CONFIG_HOME=${home}/.config"
+    "XDG_DATA_HOME=${home}/.local/share" "XDG_STATE_HOME=${home}/.local/state")
 endfunction()

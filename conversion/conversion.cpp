@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The inchmm developers
+// SPDX-License-Identifier: MIT
 #include "conversion.h"
 
 #include <cmath>
@@ -10,6 +12,7 @@ namespace {
 
 using textnum::DisplayPattern;
 using textnum::FormatDisplay;
+using textnum::IsBlank;
 using textnum::NumberToText;
 using textnum::ReadNumber;
 
@@ -26,7 +29,6 @@ bool ContainsPointSlash(std::string_view text) {
   return false;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string_view TrimBlanks(std::string_view text) {

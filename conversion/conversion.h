@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The inchmm developers
+// SPDX-License-Identifier: MIT
 // The two conversions behind the window's entry boxes, as functions from entry text to result text.
 #pragma once
 

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The inchmm developers
+# SPDX-License-Identifier: MIT
 """The real program as a person meets it: its own X server, real keystrokes, and the boxes
 read through the accessibility bus the way a screen reader reads them.
 
@@ -64,6 +66,16 @@ class Session:
         return self
 
     def _start_all(self):
+        # every program of the session keeps its settings and caches in the work folder
+        home = self.work / "home"
+        for folder in ("", ".cache", ".config", ".local/share", ".local/state", "runtime"):
+            (home / folder).mkdir(parents=True, exist_ok=True)
+        (home / "runtime").chmod(0o700)
+        os.environ.update(HOME=str(home), XDG_CACHE_HOME=str(home / ".cache"),
+                          XDG_CONFIG_HOME=str(home / ".config"),
+                          XDG_DATA_HOME=str(home / ".local/share"),
+                          XDG_STATE_HOME=str(home / ".local/state"),
+                          XDG_RUNTIME_DIR=str(home / "runtime"))
         # -displayfd: the server picks a free display and tells us which
         read_end, write_end = os.pipe()
         self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "800x600x24",

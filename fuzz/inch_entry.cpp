@@ -1,22 +1,33 @@
+// SPDX-FileCopyrightText: 2026 The inchmm developers
+// SPDX-License-Identifier: MIT
 #include <cstddef>
 #include <cstdint>
 
 #include "conversion.h"
 #include "invariants.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view entry(reinterpret_cast<const char*>(data), size);
+namespace {
+
+void CheckEntry(std::string_view entry) {
   const auto result = conversion::InchesToMillimetres(entry);
   const bool wrongForm = entry.find("./") != std::string_view::npos || entry.starts_with('/');
   FUZZ_CHECK(wrongForm == !result.has_value(), entry, result.value_or("(rejected)"));
-  if (!result || result->empty()) return 0;
+  if (!result || result->empty()) return;
   const std::size_t slash = entry.find('/');
   if (slash != std::string_view::npos && slash + 1 == entry.size()) {
     // still being typed: the entry itself, with the "0" any result starting with "." gets
     const std::string shown = (entry.starts_with('.') ? "0" : "") + std::string(entry);
     FUZZ_CHECK(*result == shown, entry, *result);
-    return 0;
+    return;
   }
   FUZZ_CHECK(invariants::IsDisplayNumber(*result), entry, *result);
+}
+
+}  // namespace
+
+// The entry as a person types it: every prefix is a text the window converts.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view entry(reinterpret_cast<const char*>(data), size);
+  for (std::size_t length = 0; length <= size; ++length) CheckEntry(entry.substr(0, length));
   return 0;
 }

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The inchmm developers
+// SPDX-License-Identifier: MIT
 // What every output of the conversions must look like, checked independently of the code
 // that produces it.
 #pragma once
@@ -6,6 +8,8 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+
+#include "textnum.h"
 
 #define FUZZ_CHECK(condition, input, output)                                                   \
   do {                                                                                         \
@@ -78,12 +82,25 @@ inline bool IsFraction(std::string_view text) {
   return false;
 }
 
+// The C library's strtod, in the "C" locale, reads numbers as ReadNumber does once the blanks
+// are dropped and D or d is written E; what strtod reads beyond that grammar (hexadecimal,
+// "inf", "nan") is cut off first, at the first character outside it.
+inline double StrtodReading(std::string_view text) {
+  std::string compact;
+  for (char c : text) {
+    if (textnum::IsBlank(c)) continue;
+    if (std::string_view("0123456789+-.EeDd").find(c) == std::string_view::npos) break;
+    compact.push_back(c == 'D' || c == 'd' ? 'E' : c);
+  }
+  return std::strtod(compact.c_str(), nullptr);
+}
+
 // Wholly a number once spaces, tabs and line feeds are dropped: sign, digits with at most
 // one point (at least one digit), optional exponent E, e, D or d with sign and digits.
 inline bool IsNumberText(std::string_view text) {
   std::string compact;
   for (char c : text) {
-    if (c != ' ' && c != '\t' && c != '\n') compact.push_back(c);
+    if (!textnum::IsBlank(c)) compact.push_back(c);
   }
   std::size_t index = 0;
   if (index < compact.size() && (compact[index] == '+' || compact[index] == '-')) ++index;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The inchmm developers
+// SPDX-License-Identifier: MIT
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -34,6 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const double value = textnum::ReadNumber(text);
   FUZZ_CHECK(!std::isnan(value), text, textnum::NumberToText(value));
+  const double oracle = invariants::StrtodReading(text);
+  FUZZ_CHECK(std::bit_cast<std::uint64_t>(oracle) == std::bit_cast<std::uint64_t>(value), text,
+             textnum::NumberToText(value) + " against strtod's" + textnum::NumberToText(oracle));
   // blanks are invisible: a trailing one takes the reading through its other path
   const double blankAfter = textnum::ReadNumber(std::string(text) + "\t");
   FUZZ_CHECK(std::bit_cast<std::uint64_t>(blankAfter) == std::bit_cast<std::uint64_t>(value), text,

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The inchmm developers
+# SPDX-License-Identifier: MIT
 """Renders the program's XPM icon as PNG files (scaled up pixel for pixel) and as a
 Windows .ico holding the 32 x 32 image in 16 colours.
 

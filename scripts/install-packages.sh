@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The inchmm developers
+# SPDX-License-Identifier: MIT
 # Installs whatever scripts/debian-packages.txt lists and this machine lacks; does nothing otherwise.
 set -eu
 cd "$(dirname "$0")/.."
@@ -14,6 +16,6 @@ done
 as_root=""
 [ "$(id -u)" -eq 0 ] || as_root=sudo
 echo "Installing:$missing"
-$as_root apt-get update
+$as_root env DEBIAN_FRONTEND=noninteractive apt-get update
 # shellcheck disable=SC2086
-DEBIAN_FRONTEND=noninteractive $as_root apt-get install -y $missing
+$as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y $missing

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The inchmm developers
+# SPDX-License-Identifier: MIT
 # Builds the program in build/release and starts it.
 set -eu
 cd "$(dirname "$0")/.."

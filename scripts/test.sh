@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The inchmm developers
+# SPDX-License-Identifier: MIT
 # Builds everything and runs every test.
 set -eu
 cd "$(dirname "$0")/.."

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The inchmm developers
+// SPDX-License-Identifier: MIT
 #include "textnum.h"
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 namespace textnum {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsExponentMarker(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
 
@@ -49,22 +50,17 @@ struct ScannedNumber {
   std::int64_t exponent = 0;
 };
 
-// Any text: blanks may stand anywhere, even inside the number.
-ScannedNumber ScanWithBlanks(std::string_view text) {
-  ScannedNumber number;
+// Reads the leading number of a text, blanks skipped wherever they stand.
+ScannedNumber Scan(std::string_view text) {
   Cursor cursor(text);
   const std::size_t begin = cursor.Position();
   std::size_t end = begin;  // just after the last character taken
+  std::size_t taken = 0;    // fewer than end - begin when blanks stand inside the number
   auto take = [&] {
-    if (cursor.Position() != end) number.fromCharsForm = false;  // blanks inside the number
     end = cursor.Position() + 1;
+    ++taken;
     cursor.Advance();
   };
-  if (cursor.Peek() == '+' || cursor.Peek() == '-') {
-    number.negative = cursor.Peek() == '-';
-    number.fromCharsForm = number.negative;
-    take();
-  }
   std::int64_t digits = 0;
   auto takeDigits = [&] {
     while (IsDigit(cursor.Peek())) {
@@ -72,6 +68,13 @@ ScannedNumber ScanWithBlanks(std::string_view text) {
       take();
     }
   };
+
+  ScannedNumber number;
+  const bool plus = cursor.Peek() == '+';
+  if (plus || cursor.Peek() == '-') {
+    number.negative = !plus;
+    take();
+  }
   takeDigits();
   number.integerDigits = digits;
   if (cursor.Peek() == '.') {
@@ -82,17 +85,15 @@ ScannedNumber ScanWithBlanks(std::string_view text) {
   number.found = true;
   number.mantissa = text.substr(begin, end - begin);
 
+  bool markerReadByFromChars = true;
   if (IsExponentMarker(cursor.Peek())) {
-    const Cursor beforeExponent = cursor;
-    const bool mantissaInFromCharsForm = number.fromCharsForm;
-    const bool markerReadByFromChars = cursor.Peek() == 'E' || cursor.Peek() == 'e';
+    const Cursor marker = cursor;
     const std::size_t mantissaEnd = end;
+    const std::size_t mantissaTaken = taken;
+    markerReadByFromChars = cursor.Peek() == 'E' || cursor.Peek() == 'e';
     take();
-    bool negativeExponent = false;
-    if (cursor.Peek() == '+' || cursor.Peek() == '-') {
-      negativeExponent = cursor.Peek() == '-';
-      take();
-    }
+    const bool negativeExponent = cursor.Peek() == '-';
+    if (negativeExponent || cursor.Peek() == '+') take();
     if (IsDigit(cursor.Peek())) {
       std::int64_t exponent = 0;
       while (IsDigit(cursor.Peek())) {
@@ -100,72 +101,16 @@ ScannedNumber ScanWithBlanks(std::string_view text) {
         take();
       }
       number.exponent = negativeExponent ? -exponent : exponent;
-      number.fromCharsForm = number.fromCharsForm && markerReadByFromChars;
-    } else {
-      cursor = beforeExponent;  // "1E" and "1E+" read as 1
+    } else {  // "1E" and "1E+" read as 1
+      cursor = marker;
       end = mantissaEnd;
-      number.fromCharsForm = mantissaInFromCharsForm;
+      taken = mantissaTaken;
+      markerReadByFromChars = true;
     }
   }
   number.span = text.substr(begin, end - begin);
+  number.fromCharsForm = !plus && markerReadByFromChars && taken == number.span.size();
   number.wholeText = cursor.AtEnd();
-  return number;
-}
-
-// Most texts hold no blank within or after their number: read them without the cursor, and
-// leave every text that has one to ScanWithBlanks.
-ScannedNumber Scan(std::string_view text) {
-  const std::size_t size = text.size();
-  std::size_t index = 0;
-  while (index < size && IsBlank(text[index])) ++index;
-  const std::size_t begin = index;
-  auto skipDigits = [&] {
-    const std::size_t from = index;
-    while (index < size && IsDigit(text[index])) ++index;
-    return static_cast<std::int64_t>(index - from);
-  };
-  auto blankNext = [&] { return index < size && IsBlank(text[index]); };
-
-  ScannedNumber number;
-  if (index < size && (text[index] == '+' || text[index] == '-')) {
-    number.negative = text[index] == '-';
-    number.fromCharsForm = number.negative;
-    ++index;
-  }
-  number.integerDigits = skipDigits();
-  std::int64_t digits = number.integerDigits;
-  if (index < size && text[index] == '.') {
-    ++index;
-    digits += skipDigits();
-  }
-  if (blankNext()) return ScanWithBlanks(text);
-  if (digits == 0) return ScannedNumber{};
-  number.found = true;
-  number.mantissa = text.substr(begin, index - begin);
-
-  if (index < size && IsExponentMarker(text[index])) {
-    const std::size_t marker = index;
-    ++index;
-    bool negativeExponent = false;
-    if (index < size && (text[index] == '+' || text[index] == '-')) {
-      negativeExponent = text[index] == '-';
-      ++index;
-    }
-    if (blankNext()) return ScanWithBlanks(text);
-    if (index < size && IsDigit(text[index])) {
-      std::int64_t exponent = 0;
-      for (; index < size && IsDigit(text[index]); ++index) {
-        exponent = std::min(exponent * 10 + (text[index] - '0'), ExponentLimit);
-      }
-      if (blankNext()) return ScanWithBlanks(text);
-      number.exponent = negativeExponent ? -exponent : exponent;
-      number.fromCharsForm = number.fromCharsForm && text[marker] != 'D' && text[marker] != 'd';
-    } else {
-      index = marker;  // "1E" and "1E+" read as 1
-    }
-  }
-  number.span = text.substr(begin, index - begin);
-  number.wholeText = index == size;
   return number;
 }
 
@@ -332,8 +277,7 @@ std::string FormatDisplay(std::string_view text, std::string_view pattern) {
 }
 
 std::string FormatDisplay(double value, std::string_view pattern) {
-  std::string text = NumberToText(value);
-  return FormatDisplay(std::string_view(text).substr(text.front() == ' ' ? 1 : 0), pattern);
+  return FormatDisplay(NumberToText(value), pattern);
 }
 
 }  // namespace textnum

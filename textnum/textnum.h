@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The inchmm developers
+// SPDX-License-Identifier: MIT
 // Text and number operations: reading, writing and display-formatting numbers held in text.
 // Texts are UTF-8; "." is the only decimal point, whatever the locale.
 #pragma once
@@ -6,6 +8,9 @@
 #include <string_view>
 
 namespace textnum {
+
+// Spaces, tabs and line feeds: numbers are read as if they were not there, wherever they stand.
+constexpr bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
 // The one display pattern the program formats with.
 inline constexpr std::string_view DisplayPattern = "# ###.######";
@@ -24,7 +29,7 @@ std::string NumberToText(double value);
 // Only DisplayPattern is supported: any other pattern throws std::invalid_argument.
 std::string FormatDisplay(std::string_view text, std::string_view pattern);
 
-// Formats the text NumberToText writes for the value.
+// Formats the text NumberToText writes for the value, as FormatDisplay of that text does.
 std::string FormatDisplay(double value, std::string_view pattern);
 
 }  // namespace textnum

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The inchmm developers
+// SPDX-License-Identifier: MIT
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
@@ -47,11 +49,14 @@ class MainWindowTest : public QObject {
   void typingShowsEachStep();
   void wholeEntries_data();
   void wholeEntries();
+  void focusStartsInTheInchEntry();
   void resultsStartEmptyAndRunNoHandler();
   void typingIntoAResultChangesNothing();
 
   void rejectedEntryShowsTheMessage_data();
   void rejectedEntryShowsTheMessage();
+  void rejectedWhenPastedOrTypedInTheMiddle_data();
+  void rejectedWhenPastedOrTypedInTheMiddle();
   void rejectionComesAgainOnEveryChange();
   void nextKeystrokeReplacesTheRejectedEntry();
 
@@ -77,6 +82,8 @@ class MainWindowTest : public QObject {
   // Sets the text of Text1 and answers the message that a rejected entry raises.
   SeenMessage EnterRejected(const QString& entry, Dismissal dismissal,
                             const std::function<void()>& enter = {});
+  // The message as the input-error message must be, and the window as it must be left.
+  void VerifyRejection(const SeenMessage& seen, const QString& entry, const QString& result);
 
   std::unique_ptr<mainfrmE> window_;
 };
@@ -189,6 +196,10 @@ void MainWindowTest::wholeEntries() {
   QCOMPARE(ResultOf(entry)->text(), expected);
 }
 
+void MainWindowTest::focusStartsInTheInchEntry() {
+  QTRY_COMPARE(QApplication::focusWidget(), Box("Text1"));
+}
+
 void MainWindowTest::resultsStartEmptyAndRunNoHandler() {
   for (const char* name : {"Text1", "Text2", "Text3", "Text4"}) {
     QVERIFY2(Box(name)->text().isEmpty(), name);
@@ -283,6 +294,12 @@ void MainWindowTest::rejectedEntryShowsTheMessage() {
   Box("Text2")->setFocus();  // the message must bring the focus back to the entry
 
   const SeenMessage seen = EnterRejected(entry, dismissal);
+  VerifyRejection(seen, entry, "69.85");
+}
+
+void MainWindowTest::VerifyRejection(const SeenMessage& seen, const QString& entry,
+                                     const QString& result) {
+  QLineEdit* text1 = Box("Text1");
   QVERIFY(seen.seen);
   QCOMPARE(seen.title, "Erreur de saisie");
   QCOMPARE(seen.text, "Le format de saisie est : \nxx.yy/zz ou xx.yy");  // two lines, no "\r"
@@ -294,12 +311,51 @@ void MainWindowTest::rejectedEntryShowsTheMessage() {
 
   QVERIFY(QApplication::activeModalWidget() == nullptr);
   QCOMPARE(text1->text(), entry);
-  QCOMPARE(text3->text(), "69.85");
+  QCOMPARE(Box("Text3")->text(), result);
   QTRY_COMPARE(QApplication::focusWidget(), text1);
   QVERIFY(text1->hasSelectedText());
   QCOMPARE(text1->selectionStart(), 0);
   QCOMPARE(text1->selectionLength(), entry.size());
   QCOMPARE(text1->selectedText(), entry);
+}
+
+void MainWindowTest::rejectedWhenPastedOrTypedInTheMiddle_data() {
+  QTest::addColumn<QString>("before");    // Text1 before the change
+  QTest::addColumn<int>("cursor");        // where the change is made; -1 pastes over all of it
+  QTest::addColumn<QString>("inserted");  // pasted or typed there
+  QTest::addColumn<QString>("entry");     // what Text1 then holds
+  QTest::newRow("3./8 pasted over 2.75") << "2.75" << -1 << "3./8" << "3./8";
+  QTest::newRow("/8 pasted over 2.75") << "2.75" << -1 << "/8" << "/8";
+  QTest::newRow("./ pasted into 1.25") << "1.25" << 2 << "./" << "1../25";
+  QTest::newRow("slash typed after the point of 3.8") << "3.8" << 2 << "/" << "3./8";
+  QTest::newRow("slash typed before 18") << "18" << 0 << "/" << "/18";
+}
+
+void MainWindowTest::rejectedWhenPastedOrTypedInTheMiddle() {
+  QFETCH(QString, before);
+  QFETCH(int, cursor);
+  QFETCH(QString, inserted);
+  QFETCH(QString, entry);
+  QLineEdit* text1 = Box("Text1");
+  text1->setText(before);
+  const QString result = Box("Text3")->text();
+  QVERIFY(!result.isEmpty());
+  text1->setFocus();
+  if (cursor < 0) {
+    text1->selectAll();
+  } else {
+    text1->setCursorPosition(cursor);
+  }
+  const bool typed = inserted.size() == 1;
+  if (!typed) QApplication::clipboard()->setText(inserted);
+  const SeenMessage seen = EnterRejected({}, Dismissal::PressEnter, [text1, typed, inserted] {
+    if (typed) {
+      QTest::keyClick(text1, inserted.at(0).toLatin1());
+    } else {
+      QTest::keyClick(text1, Qt::Key_V, Qt::ControlModifier);
+    }
+  });
+  VerifyRejection(seen, entry, result);
 }
 
 void MainWindowTest::rejectionComesAgainOnEveryChange() {

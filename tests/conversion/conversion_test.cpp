@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The inchmm developers
+// SPDX-License-Identifier: MIT
 #include "conversion.h"
 
 #include <gtest/gtest.h>

@@ -1,17 +1,18 @@
 #!/bin/sh
-# Builds the .deb, checks what it holds, installs it, starts the installed program on the
-# offscreen platform, asks it to stop, and removes the package again.
+# SPDX-FileCopyrightText: 2026 The inchmm developers
+# SPDX-License-Identifier: MIT
+# Builds the .deb and checks it without installing it: its metadata and computed dependencies,
+# what it holds, that apt could install it here (a simulation), and that the program unpacked
+# from it starts on the offscreen platform and ends cleanly when asked to stop.
 # usage: check_deb.sh BUILD_DIR APP_ID VERSION
 set -eu
 build=$(cd "$1" && pwd)
 id=$2
 version=$3
 work=$(mktemp -d)
-installed=""
 program=""
 cleanup() {
-  [ -z "$program" ] || kill "$program" 2>/dev/null || true
-  [ -z "$installed" ] || DEBIAN_FRONTEND=noninteractive apt-get remove -y inchmm >/dev/null 2>&1 || true
+  [ -z "$program" ] || kill -KILL "$program" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -24,29 +25,25 @@ echo "Depends: $depends"
 echo "$depends" | grep -q 'libqt6widgets6' || { echo "dependencies not computed"; exit 1; }
 contents=$(dpkg-deb -c "$deb")
 for file in ./usr/bin/inchmm "./usr/share/applications/$id.desktop" \
-            "./usr/share/metainfo/$id.metainfo.xml" "./usr/share/icons/hicolor/32x32/apps/$id.png"; do
+            "./usr/share/metainfo/$id.metainfo.xml" "./usr/share/icons/hicolor/32x32/apps/$id.png" \
+            ./usr/share/doc/inchmm/copyright; do
   echo "$contents" | grep -q " $file\$" || { echo "$deb lacks $file"; exit 1; }
 done
 
-if [ "$(id -u)" -ne 0 ]; then
-  echo "not root: the package was built and checked but not installed"
-  exit 77
-fi
-if dpkg-query -W -f='${Status}' inchmm 2>/dev/null | grep -q 'install ok installed'; then
-  echo "inchmm is already installed here; not touching it"
-  exit 77
-fi
-DEBIAN_FRONTEND=noninteractive apt-get install -y "$deb" >/dev/null
-installed=yes
-[ -x /usr/bin/inchmm ] || { echo "/usr/bin/inchmm missing after install"; exit 1; }
+# every dependency can be met here; -s only simulates, so nothing is installed
+simulation=$(apt-get install -s "$deb" 2>&1) || { echo "$simulation"; exit 1; }
+echo "$simulation" | grep -q '^Inst inchmm ' || { echo "apt would not install it:"; echo "$simulation"; exit 1; }
 
-QT_QPA_PLATFORM=offscreen /usr/bin/inchmm >"$work/output" 2>&1 &
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+[ -x "$root/usr/bin/inchmm" ] || { echo "usr/bin/inchmm is not executable in the package"; exit 1; }
+HOME="$work" XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=offscreen "$root/usr/bin/inchmm" >"$work/output" 2>&1 &
 program=$!
 sleep 2
-kill -0 "$program" 2>/dev/null || { echo "the installed program did not stay up:"; cat "$work/output"; exit 1; }
+kill -0 "$program" 2>/dev/null || { echo "the packaged program did not stay up:"; cat "$work/output"; exit 1; }
 kill -TERM "$program"
 status=0
 wait "$program" || status=$?
 program=""
-[ "$status" -eq 0 ] || { echo "the installed program ended with status $status:"; cat "$work/output"; exit 1; }
-echo "installed, started, stopped cleanly"
+[ "$status" -eq 0 ] || { echo "the packaged program ended with status $status:"; cat "$work/output"; exit 1; }
+echo "packaged program started and stopped cleanly"

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The inchmm developers
+# SPDX-License-Identifier: MIT
 # Installs the build into a temporary DESTDIR and validates what a desktop reads from it.
 # usage: check_installed_tree.sh BUILD_DIR APP_ID
 set -eu

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The inchmm developers
+# SPDX-License-Identifier: MIT
 """Compiles the Windows resource script, turns the compiled resource back into text and
 checks the version record and the icon in it.
 

@@ -1,10 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The inchmm developers
+// SPDX-License-Identifier: MIT
 #include "textnum.h"
+
+#include "invariants.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -99,6 +104,46 @@ TEST(ReadNumber, RoundsCorrectlyAtTheEdgesOfTheDoubleRange) {
   for (const auto& c : cases) {
     SCOPED_TRACE("text: \"" + c.text + "\"");
     EXPECT_EQ(ReadNumber(c.text), c.value);
+  }
+}
+
+void ExpectSameBits(double actual, double expected) {
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(actual), std::bit_cast<std::uint64_t>(expected))
+      << actual << " against " << expected;
+}
+
+TEST(ReadNumber, AgreesWithStrtodBitForBit) {
+  ASSERT_NE(std::setlocale(LC_NUMERIC, "C"), nullptr);
+  const std::vector<std::string> texts = {
+      "0", "-0", "5", "2.75", ".5", "-.25", "5.", "+3", "1 2 3", "- 3", "1e3", "1D-3", "1d3",
+      "1E", "1E+", "1e-", "1e5e3", "1.2.3", "0x10", "0x1p3", "inf", "-inf", "nan", "infinity",
+      "1E999", "-1E999", "1E-400", "-1E-400", "4.9E-324", "2.4703282292062327e-324",
+      "2.4703282292062328e-324", "1.7976931348623158e308", "1.7976931348623159e308",
+      "9007199254740993", "0.1", "1403449882366873e9", "123456789012345678901234567890",
+      "1.00000000000000011102230246251565404236316680908203125", "1 . 5 E - 3", "\t\n7",
+      "+-3", "--3", "-+3", ".", "-.", "e5", "", "5/8", "1,5", "3abc", "\r5",
+  };
+  for (const auto& text : texts) {
+    SCOPED_TRACE("text: \"" + text + "\"");
+    ExpectSameBits(ReadNumber(text), invariants::StrtodReading(text));
+  }
+  std::mt19937_64 random(20261218);
+  std::uniform_int_distribution<int> length(0, 40);
+  std::uniform_int_distribution<std::size_t> pick(0, 18);
+  constexpr std::string_view alphabet = "0123456789 .+-eEdDx";
+  for (int round = 0; round < 100'000; ++round) {
+    std::string text;
+    for (int count = length(random); count > 0; --count) text.push_back(alphabet[pick(random)]);
+    SCOPED_TRACE("text: \"" + text + "\"");
+    ExpectSameBits(ReadNumber(text), invariants::StrtodReading(text));
+    if (HasFailure()) break;
+  }
+  for (int round = 0; round < 100'000; ++round) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", std::bit_cast<double>(random()));
+    SCOPED_TRACE(std::string("text: ") + text);
+    ExpectSameBits(ReadNumber(text), invariants::StrtodReading(text));
+    if (HasFailure()) break;
   }
 }
 
@@ -299,8 +344,13 @@ TEST(FormatDisplay, FormatsTheFifteenDigitTextOfADouble) {
       {1e20, Grouped("1" + std::string(20, '0'))},
       {1.5e-5, ".000015"},
       {4e-7, "0"},
-      // its 15-digit text lies beyond the double range, so it is shown as written
-      {std::numeric_limits<double>::max(), "1.79769313486232E+308"},
+      // their 15-digit text lies beyond the double range, so it is shown as written
+      {std::numeric_limits<double>::max(), " 1.79769313486232E+308"},
+      {std::nextafter(std::numeric_limits<double>::max(), 0.0), " 1.79769313486232E+308"},
+      {-std::numeric_limits<double>::max(), "-1.79769313486232E+308"},
+      {1.79769313486231e308, Grouped("179769313486231" + std::string(294, '0'))},
+      {Infinity, " INF"},
+      {std::numeric_limits<double>::quiet_NaN(), " NAN"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("display: " + c.text);

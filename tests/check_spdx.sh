@@ -1,0 +1,15 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 The inchmm developers
+# SPDX-License-Identifier: MIT
+# Every source, build and documentation file names its licence. Data files (the fuzz seeds,
+# pictures) and JSON, which has no comments, are covered by the LICENSE file alone.
+# usage: check_spdx.sh SOURCE_DIR
+set -eu
+cd "$1"
+[ -d .git ] || { echo "not a git checkout: nothing to check"; exit 77; }
+missing=$(git ls-files | grep -Ev '(^|/)corpus/|\.png$|\.json$|^LICENSE$' |
+  while read -r file; do
+    [ ! -f "$file" ] || grep -q 'SPDX-License-Identifier: ' "$file" || echo "$file"
+  done)
+[ -z "$missing" ] || { echo "no SPDX-License-Identifier line in:"; echo "$missing"; exit 1; }
+echo "every file names its licence"
