@@ -324,11 +324,16 @@ void MainWindowTest::rejectedWhenPastedOrTypedInTheMiddle_data() {
   QTest::addColumn<int>("cursor");        // where the change is made; -1 pastes over all of it
   QTest::addColumn<QString>("inserted");  // pasted or typed there
   QTest::addColumn<QString>("entry");     // what Text1 then holds
-  QTest::newRow("3./8 pasted over 2.75") << "2.75" << -1 << "3./8" << "3./8";
-  QTest::newRow("/8 pasted over 2.75") << "2.75" << -1 << "/8" << "/8";
-  QTest::newRow("./ pasted into 1.25") << "1.25" << 2 << "./" << "1../25";
-  QTest::newRow("slash typed after the point of 3.8") << "3.8" << 2 << "/" << "3./8";
-  QTest::newRow("slash typed before 18") << "18" << 0 << "/" << "/18";
+  QTest::newRow("3./8 pasted over 2.75") << "2.75" << -1 << "3./8"
+                                         << "3./8";
+  QTest::newRow("/8 pasted over 2.75") << "2.75" << -1 << "/8"
+                                       << "/8";
+  QTest::newRow("./ pasted into 1.25") << "1.25" << 2 << "./"
+                                       << "1../25";
+  QTest::newRow("slash typed after the point of 3.8") << "3.8" << 2 << "/"
+                                                      << "3./8";
+  QTest::newRow("slash typed before 18") << "18" << 0 << "/"
+                                         << "/18";
 }
 
 void MainWindowTest::rejectedWhenPastedOrTypedInTheMiddle() {
