@@ -2,13 +2,18 @@
 // SPDX-License-Identifier: MIT
 #include "mainfrmE.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFont>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QSpacerItem>
 #include <QStringList>
 
 #include <limits>
@@ -16,6 +21,7 @@
 #include "conversion.h"
 #include "credits.h"
 #include "icons/inchmm.xpm"
+#include "resultvoice.h"
 
 namespace {
 
@@ -49,15 +55,31 @@ QString CreditsText() {
   return lines.join(QLatin1Char('\n'));
 }
 
+// The window is a frame to the accessibility bus, as a top-level window is; a plain QWidget
+// would be exposed as a filler.
+QAccessibleInterface* FrameFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String("mainfrmE")) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 mainfrmE::mainfrmE(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+  static const bool frameFactoryInstalled = [] {
+    QAccessible::installFactory(FrameFactory);
+    return true;
+  }();
+  (void)frameFactoryInstalled;
   setObjectName(QStringLiteral("mainfrmE"));
   setWindowTitle(QStringLiteral("Converter mm <> in"));
   setWindowIcon(WindowIcon());
   setFixedSize(249, 105);
+  // the default font of Text1 and Label4: the face and size of Text2, so both entries match
+  setFont(Arial(8.25));
 
   auto makeLabel = [this](const char* name, const QString& text, QRect geometry) {
     auto* label = new QLabel(text, this);
@@ -84,11 +106,11 @@ mainfrmE::mainfrmE(QWidget* parent)
   Label4 = makeLabel("Label4", QStringLiteral("\u00A9"), {232, 8, 17, 17});
 
   Label1->setFont(Arial(14.25));
-  Text2->setFont(Arial(8.25));
+  Text2->setFont(font());
   Text3->setFont(Arial(8.25, true));
   Text4->setFont(Arial(8.25, true));
-  Label2->setFont(Arial(8.25));
-  Label3->setFont(Arial(8.25));
+  Label2->setFont(font());
+  Label3->setFont(font());
   for (QLabel* label : {Label1, Label2, Label3}) label->setAlignment(Qt::AlignCenter);
 
   Text1->setToolTip(QStringLiteral(" Enter =  Inche . fraction or Inche . decimal "));
@@ -97,10 +119,14 @@ mainfrmE::mainfrmE(QWidget* parent)
   Label4->raise();
   Label4->setCursor(Qt::WhatsThisCursor);
 
-  // results can be selected and copied, not edited
+  // results can be selected and copied, not edited; frameless, but a keyboard user sees
+  // where the focus is even when the result is empty
   for (QLineEdit* result : {Text3, Text4}) {
     result->setReadOnly(true);
     result->setFrame(false);
+    result->setStyleSheet(
+        QStringLiteral("QLineEdit { border: 1px solid transparent; }"
+                       "QLineEdit:focus { border: 1px solid palette(highlight); }"));
   }
 
   setTabOrder(Text1, Text2);
@@ -110,16 +136,18 @@ mainfrmE::mainfrmE(QWidget* parent)
   Label1->setAccessibleName(QStringLiteral("Converter"));
   Text1->setAccessibleName(QStringLiteral("Inches"));
   Text1->setAccessibleDescription(Text1->toolTip().simplified());
-  Text2->setAccessibleName(QStringLiteral("Millimetres"));
-  Text2->setAccessibleDescription(QStringLiteral("Enter a length in millimetres"));
-  Text3->setAccessibleName(QStringLiteral("Millimetres result"));
-  Text3->setAccessibleDescription(QStringLiteral("The inches entered, in millimetres"));
+  Text2->setAccessibleName(QStringLiteral("Millimeters"));
+  Text2->setAccessibleDescription(QStringLiteral("Enter a length in millimeters"));
+  Text3->setAccessibleName(QStringLiteral("Millimeters result"));
+  Text3->setAccessibleDescription(QStringLiteral("The inches entered, in millimeters"));
   Text4->setAccessibleName(QStringLiteral("Inches result"));
-  Text4->setAccessibleDescription(QStringLiteral("The millimetres entered, in inches"));
-  Label2->setAccessibleName(QStringLiteral("Inches to millimetres"));
-  Label3->setAccessibleName(QStringLiteral("Millimetres to inches"));
+  Text4->setAccessibleDescription(QStringLiteral("The millimeters entered, in inches"));
+  Label2->setAccessibleName(QStringLiteral("Inches to millimeters"));
+  Label3->setAccessibleName(QStringLiteral("Millimeters to inches"));
   Label4->setAccessibleName(QStringLiteral("Credits"));
   Label4->setAccessibleDescription(Label4->toolTip());
+
+  new ResultVoice(this, {{Text1, Text3}, {Text2, Text4}});
 
   connect(Text1, &QLineEdit::textChanged, this, &mainfrmE::Text1_Change);
   connect(Text2, &QLineEdit::textChanged, this, &mainfrmE::Text2_Change);
@@ -145,6 +173,13 @@ void mainfrmE::ShowInputError() {
                       QMessageBox::Ok, this);
   message.setObjectName(QStringLiteral("InputError"));
   message.setEscapeButton(QMessageBox::Ok);
+  // wide enough that a window manager's title bar shows the whole title beside its buttons
+  const QFontMetrics metrics(message.font());
+  const int titleWidth = metrics.horizontalAdvance(message.windowTitle()) + 8 * metrics.height();
+  if (auto* grid = qobject_cast<QGridLayout*>(message.layout())) {
+    grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
   message.exec();
   // back to the entry with all of it selected, so that the next keystroke replaces it
   activateWindow();

@@ -10,6 +10,8 @@ accessibility bus, and the program; it ends every process it started, also when 
 """
 import ctypes
 import os
+import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -19,6 +21,8 @@ from pathlib import Path
 
 WINDOW_TITLE = "Converter mm <> in"
 TIMEOUT = 10.0
+# Debian's openbox settings cut the title of a message box 191 pixels wide to "Erreu…saisie"
+MESSAGE_WIDTH = 200
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "packaging"))
 from render_icon import png  # noqa: E402
@@ -43,17 +47,47 @@ def wait_for(what, probe, timeout=TIMEOUT):
     raise Failure(f"timed out waiting for {what} (last seen: {last!r})")
 
 
-class Session:
-    """Xvfb, a D-Bus session with the accessibility bus, and the program."""
+class SpeechLog:
+    """What Orca spoke, read from its debug file as it is written."""
 
-    def __init__(self, program, work):
+    UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{'established'", re.DOTALL)
+
+    def __init__(self, path):
+        self.path = path
+        self.mark = 0
+
+    def all(self):
+        text = self.path.read_text(errors="replace") if self.path.exists() else ""
+        # a line break inside an utterance continues the log line with an indent
+        return [re.sub(r"\n +", "\n", said) for said in self.UTTERANCE.findall(text)]
+
+    def since_mark(self):
+        return self.all()[self.mark:]
+
+    def set_mark(self):
+        self.mark = len(self.all())
+
+    def wait_for(self, utterance):
+        wait_for(f"Orca to say {utterance!r}", lambda: utterance in self.since_mark())
+
+
+class Session:
+    """Xvfb, a D-Bus session with the accessibility bus, and the program; optionally a window
+    manager, a scale factor, and Orca speaking through speech-dispatcher to the null device."""
+
+    def __init__(self, program, work, window_manager=False, screen_reader=False, scale=None):
         self.program = program
         self.work = Path(work)
         self.processes = []
         self.inchmm = None
+        self.window_manager = window_manager or screen_reader
+        self.screen_reader = screen_reader
+        self.scale = scale
+        self.speech = None
 
-    def start(self, command, **options):
+    def start(self, command, stop_signal=signal.SIGTERM, **options):
         process = subprocess.Popen(command, start_new_session=True, **options)
+        process.stop_signal = stop_signal
         self.processes.append(process)
         return process
 
@@ -92,11 +126,21 @@ class Session:
                          stdout=subprocess.PIPE, stderr=open(self.work / "dbus.log", "w"),
                          text=True)
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+        if self.window_manager:
+            # the desktop's own openbox settings, as a user of it has them
+            self.start(["openbox", "--config-file", "/etc/xdg/openbox/rc.xml"],
+                       stderr=open(self.work / "openbox.log", "w"))
+            # a window mapped before the manager runs is neither framed nor focused
+            wait_for("the window manager", window_manager_running)
         self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                    stderr=open(self.work / "at-spi.log", "w"))
+        if self.screen_reader:
+            self._start_orca(home)
 
         environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
                            QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        if self.scale:
+            environment["QT_SCALE_FACTOR"] = str(self.scale)
         self.inchmm = self.start([self.program], env=environment,
                                  stdout=open(self.work / "inchmm.log", "w"),
                                  stderr=subprocess.STDOUT)
@@ -110,12 +154,40 @@ class Session:
         self.atspi = pyatspi
         self.frame = wait_for("the window on the accessibility bus",
                               lambda: self.top_level(WINDOW_TITLE))
+        if self.screen_reader:
+            # Orca has met the window and presented the focused entry, its description last
+            self.speech.wait_for("Inches text.")
+            self.speech.wait_for("Enter = Inche . fraction or Inche . decimal.")
+
+    def _start_orca(self, home):
+        """Orca with preferences of its own; speech-dispatcher, which it starts, speaks through
+        espeak-ng to ALSA's null device."""
+        config = home / ".config" / "speech-dispatcher"
+        config.mkdir(parents=True, exist_ok=True)
+        (config / "speechd.conf").write_text(
+            'AudioOutputMethod "alsa"\n'
+            'AddModule "espeak-ng" "sd_espeak-ng" "/etc/speech-dispatcher/modules/espeak-ng.conf"\n'
+            "DefaultModule espeak-ng\n")
+        (home / ".asoundrc").write_text("pcm.!default { type null }\nctl.!default { type hw card 0 }\n")
+        preferences = home / ".local" / "share" / "orca"
+        preferences.mkdir(parents=True, exist_ok=True)
+        # the debug file is block-buffered: have each line written as it comes; no braille
+        (preferences / "orca-customizations.py").write_text(
+            "import orca.debug\norca.debug.debugFile.reconfigure(line_buffering=True)\n"
+            "import orca.settings\norca.settings.enableBraille = False\n")
+        log = self.work / "orca-debug.log"
+        # Orca acts on SIGTERM only at its next event, seconds later: its log is all we need
+        self.start(["orca", "--user-prefs", str(preferences), "--debug-file", str(log)],
+                   stop_signal=signal.SIGKILL, stdout=open(self.work / "orca.log", "w"),
+                   stderr=subprocess.STDOUT)
+        self.speech = SpeechLog(log)
+        self.speech.wait_for("Screen reader on.")
 
     def __exit__(self, *_):
         for process in reversed(self.processes):
             if process.poll() is None:
                 try:
-                    os.killpg(process.pid, signal.SIGTERM)
+                    os.killpg(process.pid, process.stop_signal)
                 except ProcessLookupError:
                     pass
         for process in reversed(self.processes):
@@ -124,6 +196,7 @@ class Session:
             except subprocess.TimeoutExpired:
                 os.killpg(process.pid, signal.SIGKILL)
                 process.wait()
+        end_adopted()
 
     def top_level(self, name):
         """The window or dialog of that name, or None."""
@@ -147,9 +220,16 @@ class Session:
 
     def focus(self, name):
         box = self.accessible(name)
-        extents = box.queryComponent().getExtents(self.atspi.DESKTOP_COORDS)
-        xdotool("mousemove", str(extents.x + extents.width // 2),
-                str(extents.y + extents.height // 2), "click", "1")
+        # Qt's screen positions miss the window manager's frame, and its window-relative
+        # sizes are wrong: take the position from the one and the size from the other, both in
+        # the window's own units, scaled to the screen's pixels
+        component = box.queryComponent()
+        origin = component.getExtents(self.atspi.WINDOW_COORDS)
+        size = component.getExtents(self.atspi.DESKTOP_COORDS)
+        scale = self.scale or 1
+        xdotool("mousemove", "--window", self.window,
+                str(int((origin.x + size.width / 2) * scale)),
+                str(int((origin.y + size.height / 2) * scale)), "click", "1")
         wait_for(f"the focus in {name}",
                  lambda: box.getState().contains(self.atspi.STATE_FOCUSED))
 
@@ -158,6 +238,17 @@ class Session:
 
     def key(self, name):
         xdotool("key", name)
+
+
+def window_manager_running():
+    from Xlib import display
+    connection = display.Display()
+    try:
+        root = connection.screen().root
+        check = root.get_full_property(connection.intern_atom("_NET_SUPPORTING_WM_CHECK"), 0)
+        return check is not None and len(check.value) > 0
+    finally:
+        connection.close()
 
 
 def xdotool(*arguments):
@@ -172,7 +263,7 @@ def expect_equal(what, actual, expected):
 
 
 # Each entry box converts into the result box beneath it.
-RESULT_OF = {"Inches": "Millimetres result", "Millimetres": "Inches result"}
+RESULT_OF = {"Inches": "Millimeters result", "Millimeters": "Inches result"}
 
 
 def type_keys(session, entry, text, shown=None):
@@ -204,7 +295,7 @@ def replace_entry(session, entry, text):
 
 def case_roads(session):
     type_and_read(session, "Inches", "1.1/2", ["25.4", "25.4", "27.94", "1.1/", "38.1"])
-    type_and_read(session, "Millimetres", "38.1", ["0.11811", "1.496063", "1.496063", "1.1/2"])
+    type_and_read(session, "Millimeters", "38.1", ["0.11811", "1.496063", "1.496063", "1.1/2"])
 
 
 ENTRIES = [
@@ -216,12 +307,12 @@ ENTRIES = [
     ("Inches", "1000", "25 400"),
     ("Inches", "1.1/0", ""),
     ("Inches", "", ""),
-    ("Millimetres", "12.7", "1/2"),
-    ("Millimetres", "0.396875", "1/64"),
-    ("Millimetres", "100", "3.937008"),
-    ("Millimetres", "25.4", "1"),
-    ("Millimetres", "-12.7", "-1/2"),
-    ("Millimetres", "", ""),
+    ("Millimeters", "12.7", "1/2"),
+    ("Millimeters", "0.396875", "1/64"),
+    ("Millimeters", "100", "3.937008"),
+    ("Millimeters", "25.4", "1"),
+    ("Millimeters", "-12.7", "-1/2"),
+    ("Millimeters", "", ""),
 ]
 
 
@@ -240,7 +331,7 @@ def descendants(node):
         yield from descendants(child)
 
 
-def case_rejection(session):
+def case_rejection(session, output):
     type_and_read(session, "Inches", "1.", ["25.4", "25.4"])
     session.type("/")
     message = wait_for("the input-error message", lambda: session.top_level("Erreur de saisie"))
@@ -251,6 +342,12 @@ def case_rejection(session):
                  "Le format de saisie est : \nxx.yy/zz ou xx.yy")
     buttons = [node.name for node in descendants(message) if node.getRoleName() == "push button"]
     expect_equal("the message's buttons", buttons, ["OK"])
+    # under openbox at 100 %, its title bar shows the whole title beside the buttons
+    time.sleep(0.2)
+    screenshot("root", Path(output) / "e2e-message.png")
+    width = message.queryComponent().getExtents(session.atspi.DESKTOP_COORDS).width
+    if width < MESSAGE_WIDTH:
+        raise Failure(f"the message is {width} pixels wide, too narrow for its title")
 
     session.key("Return")
     wait_for("the message to go", lambda: session.top_level("Erreur de saisie") is None)
@@ -261,22 +358,24 @@ def case_rejection(session):
     text = entry.queryText()
     expect_equal("selections", text.getNSelections(), 1)
     expect_equal("the selection", tuple(text.getSelection(0)), (0, 3))
-    expect_equal("the result", session.text_of("Millimetres result"), "25.4")
+    expect_equal("the result", session.text_of("Millimeters result"), "25.4")
 
     session.type("2")
     wait_for("the keystroke to replace the entry", lambda: session.text_of("Inches") == "2")
-    wait_for("the result for 2", lambda: session.text_of("Millimetres result") == "50.8")
+    wait_for("the result for 2", lambda: session.text_of("Millimeters result") == "50.8")
 
 
 def screenshot(window_id, output):
-    """The window as X draws it, through xwd, written as PNG."""
-    raw = subprocess.run(["xwd", "-silent", "-id", window_id], capture_output=True,
+    """The window ("root": the whole screen) as X draws it, through xwd, written as PNG."""
+    which = ["-root"] if window_id == "root" else ["-id", window_id]
+    raw = subprocess.run(["xwd", "-silent", *which], capture_output=True,
                          check=True, timeout=TIMEOUT).stdout
     fields = [int.from_bytes(raw[i:i + 4], "big") for i in range(0, 100, 4)]
     header_size, width, height = fields[0], fields[4], fields[5]
     byte_order, bits_per_pixel, bytes_per_line, ncolours = fields[7], fields[11], fields[12], fields[19]
-    if bits_per_pixel != 32:
+    if bits_per_pixel not in (24, 32):
         raise Failure(f"xwd wrote {bits_per_pixel} bits a pixel")
+    pixel_bytes = bits_per_pixel // 8
     data = raw[header_size + 12 * ncolours:]
     order = "little" if byte_order == 0 else "big"
     masks = fields[14:17]
@@ -285,8 +384,8 @@ def screenshot(window_id, output):
     for y in range(height):
         row = []
         for x in range(width):
-            offset = y * bytes_per_line + 4 * x
-            value = int.from_bytes(data[offset:offset + 4], order)
+            offset = y * bytes_per_line + pixel_bytes * x
+            value = int.from_bytes(data[offset:offset + pixel_bytes], order)
             row.append(tuple((value & mask) >> shift for mask, shift in zip(masks, shifts)))
         pixels.append(row)
     Path(output).write_bytes(png(width, height, pixels, 1))
@@ -307,19 +406,23 @@ def close_window(window_id):
     connection.close()
 
 
-def case_window(session, output):
-    for name in ("Inches", "Millimetres", "Millimetres result", "Inches result"):
+def case_window(session, output, picture="e2e-window.png", scale=1):
+    expect_equal("the window's role", session.frame.getRoleName(), "frame")
+    wait_for("the focus in Inches at start", lambda: session.accessible("Inches").getState()
+             .contains(session.atspi.STATE_FOCUSED))
+    for name in ("Inches", "Millimeters", "Millimeters result", "Inches result"):
         box = session.accessible(name)
         expect_equal(f"the role of {name}", box.getRoleName(), "text")
-    for name in ("Converter", "Inches to millimetres", "Millimetres to inches", "Credits"):
+    for name in ("Converter", "Inches to millimeters", "Millimeters to inches", "Credits"):
         session.accessible(name)
     replace_entry(session, "Inches", "2.3/4")
-    replace_entry(session, "Millimetres", "38.1")
+    replace_entry(session, "Millimeters", "38.1")
     wait_for("both results", lambda: session.text_of("Inches result") == "1.1/2"
-             and session.text_of("Millimetres result") == "69.85")
+             and session.text_of("Millimeters result") == "69.85")
     time.sleep(0.2)  # let the last repaint reach the server
-    size = screenshot(session.window, Path(output) / "e2e-window.png")
-    print(f"screenshot {size[0]} x {size[1]}: {Path(output) / 'e2e-window.png'}")
+    size = screenshot(session.window, Path(output) / picture)
+    print(f"screenshot {size[0]} x {size[1]}: {Path(output) / picture}")
+    expect_equal("the window's size in pixels", size, (249 * scale, 105 * scale))
 
     close_window(session.window)
     try:
@@ -329,11 +432,106 @@ def case_window(session, output):
     expect_equal("the exit status", status, 0)
 
 
+KEY_ECHO = {".": "dot", "/": "slash", "-": "minus"}
+
+
+def notification(result):
+    # Orca ends what it says with a full stop unless it already ends with punctuation
+    return f"notification {result}" + ("" if result[-1] in "./" else ".")
+
+
+def expect_spoken(session, what, expected):
+    """Waits until everything expected was said, lets stragglers arrive, and compares all
+    that was said since the mark, word for word and in order."""
+    wait_for(f"Orca to have said {what}",
+             lambda: len(session.speech.since_mark()) >= len(expected))
+    time.sleep(0.5)
+    expect_equal(f"what Orca said for {what}", session.speech.since_mark(), expected)
+
+
+def spoken_road(typed, results):
+    said = []
+    for key, result in zip(typed, results):
+        said.append(KEY_ECHO.get(key, key) + " ")
+        if result is not None:
+            said.append(notification(result))
+    return said
+
+
+def case_speech_roads(session):
+    session.speech.set_mark()
+    for key in "1.1/2":
+        session.type(key)
+        time.sleep(0.15)
+    inches = [("1", "25.4"), (".", None), ("1", "27.94"), ("/", "1.1/"), ("2", "38.1")]
+    expect_spoken(session, "1.1/2 typed into Inches",
+                  spoken_road("1.1/2", [result for _, result in inches]))
+
+    session.key("Tab")
+    session.speech.wait_for("Enter a length in millimeters.")
+    session.speech.set_mark()
+    for key in "38.1":
+        session.type(key)
+        time.sleep(0.15)
+    millimetres = ["0.11811", "1.496063", None, "1.1/2"]
+    expect_spoken(session, "38.1 typed into Millimeters", spoken_road("38.1", millimetres))
+
+    # coming back to an entry says its name, its text and its result
+    session.speech.set_mark()
+    session.key("shift+Tab")
+    session.speech.wait_for("38.1.")
+    said = session.speech.since_mark()
+    if "Inches text." not in said or said.index("Inches text.") > said.index("38.1."):
+        raise Failure(f"coming back to Inches, Orca said {said!r}")
+
+
+def case_speech_emptied(session):
+    session.speech.set_mark()
+    session.type("2")
+    expect_spoken(session, "2", ["2 ", notification("50.8")])
+    session.speech.set_mark()
+    session.key("ctrl+a")
+    session.key("BackSpace")
+    wait_for("Inches to be empty", lambda: session.text_of("Inches") == "")
+    wait_for("the result to be empty", lambda: session.text_of("Millimeters result") == "")
+    session.speech.wait_for("backspace ")
+    time.sleep(0.5)
+    said = session.speech.since_mark()
+    if any(line.startswith("notification") for line in said):
+        raise Failure(f"an emptied entry made Orca say {said!r}")
+    # the same result again after the entry was emptied is news again
+    session.speech.set_mark()
+    session.type("2")
+    expect_spoken(session, "2 after emptying", ["2 ", notification("50.8")])
+
+
+def case_speech_message(session):
+    session.speech.set_mark()
+    for key in "1./":
+        session.type(key)
+        time.sleep(0.15)
+    session.speech.wait_for("OK push button.")
+    said = session.speech.since_mark()
+    expected = ["alert Erreur de saisie.", "Le format de saisie est : \nxx.yy/zz ou xx.yy.",
+                "OK push button."]
+    start = said.index(expected[0]) if expected[0] in said else -1
+    expect_equal("what Orca said of the message", said[start:start + 3], expected)
+    session.speech.set_mark()
+    session.key("Return")
+    session.speech.wait_for("Inches text.")
+    session.speech.wait_for("25.4.")
+
+
 CASES = {
     "roads": lambda session, output: case_roads(session),
     "entries": lambda session, output: case_entries(session),
-    "rejection": lambda session, output: case_rejection(session),
+    "rejection": case_rejection,
     "window": case_window,
+    "window_scaled": lambda session, output: case_window(session, output,
+                                                         "e2e-window-200.png", 2),
+    "speech_roads": lambda session, output: case_speech_roads(session),
+    "speech_emptied": lambda session, output: case_speech_emptied(session),
+    "speech_message": lambda session, output: case_speech_message(session),
 }
 
 
@@ -342,6 +540,43 @@ def adopt_orphans():
     bus launcher starts daemons of its own), so that they are reaped here."""
     PR_SET_CHILD_SUBREAPER = 36
     ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+
+
+def children():
+    """This process's children: those it started and those it adopted."""
+    found = set()
+    for task in Path(f"/proc/{os.getpid()}/task").iterdir():
+        try:
+            found.update(int(pid) for pid in (task / "children").read_text().split())
+        except OSError:
+            pass
+    return found
+
+
+def end_adopted():
+    """Ends, by PID, every daemon that a started process left behind (speech-dispatcher, the
+    accessibility registry, services the bus started), and reaps it."""
+    adopted = children()
+    for pid in adopted:
+        try:
+            os.kill(pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+    deadline = time.monotonic() + 3
+    while adopted and time.monotonic() < deadline:
+        for pid in list(adopted):
+            try:
+                if os.waitpid(pid, os.WNOHANG)[0] == pid:
+                    adopted.discard(pid)
+            except ChildProcessError:
+                adopted.discard(pid)
+        time.sleep(0.05)
+    for pid in adopted:
+        try:
+            os.kill(pid, signal.SIGKILL)
+            os.waitpid(pid, 0)
+        except (ProcessLookupError, ChildProcessError):
+            pass
 
 
 def reap_orphans():
@@ -355,19 +590,66 @@ def reap_orphans():
             time.sleep(0.05)
 
 
+OPTIONS = {
+    "rejection": {"window_manager": True},
+    "window": {"window_manager": True},
+    "window_scaled": {"window_manager": True, "scale": 2},
+    "speech_roads": {"screen_reader": True},
+    "speech_emptied": {"screen_reader": True},
+    "speech_message": {"screen_reader": True},
+}
+
+
+def in_own_pid_namespace(argv):
+    """Runs this script again in a PID namespace of its own, where no other Orca of this user
+    is seen (Orca refuses to start beside one) and where everything still running ends with
+    it. Returns the exit status, or None where namespaces are not allowed."""
+    if os.environ.get("INCHMM_E2E_NAMESPACE"):
+        return None
+    unshare = shutil.which("unshare")
+    if unshare is None:
+        return None
+    options = ["--pid", "--mount-proc", "--fork", "--kill-child"]
+    if os.geteuid() != 0:
+        options = ["--user", "--map-root-user"] + options
+    probe = subprocess.run([unshare, *options, "true"], capture_output=True)
+    if probe.returncode != 0:
+        return None
+    environment = dict(os.environ, INCHMM_E2E_NAMESPACE="1")
+    return subprocess.run([unshare, *options, sys.executable, *argv], env=environment).returncode
+
+
+def other_orca_running():
+    for process in Path("/proc").iterdir():
+        try:
+            if (process / "comm").read_text().strip() == "orca" and process.stat().st_uid == os.getuid():
+                return True
+        except OSError:
+            pass
+    return False
+
+
 def main():
     program, output, case = sys.argv[1], sys.argv[2], sys.argv[3]
+    options = OPTIONS.get(case, {})
+    if options.get("screen_reader"):
+        status = in_own_pid_namespace(sys.argv)
+        if status is not None:
+            sys.exit(status)
+        if not os.environ.get("INCHMM_E2E_NAMESPACE") and other_orca_running():
+            print("another Orca of this user is running and no PID namespace can be made")
+            sys.exit(77)
     adopt_orphans()
     Path(output).mkdir(parents=True, exist_ok=True)
     started = time.monotonic()
     with tempfile.TemporaryDirectory() as work:
         try:
-            with Session(program, work) as session:
+            with Session(program, work, **options) as session:
                 CASES[case](session, output)
         except Failure as failure:
             print(f"FAILED {case}: {failure}", file=sys.stderr)
             for log in sorted(Path(work).glob("*.log")):
-                print(f"--- {log.name}\n{log.read_text()[-2000:]}", file=sys.stderr)
+                print(f"--- {log.name}\n{log.read_text(errors='replace')[-3000:]}", file=sys.stderr)
             print("0 passed, 1 failed")
             sys.exit(1)
         finally:

@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The inchmm developers
 # SPDX-License-Identifier: MIT
-"""Renders the program's XPM icon as PNG files (scaled up pixel for pixel) and as a
-Windows .ico holding the 32 x 32 image in 16 colours.
+"""Renders the program's 32 x 32 XPM icon as a PNG file and as a Windows .ico holding the
+image in 16 colours. The larger sizes are drawn from icons/inchmm.svg.
 
 usage: render_icon.py ICON.xpm OUTPUT_DIR
-writes OUTPUT_DIR/inchmm-32.png, -64.png, -128.png and OUTPUT_DIR/inchmm.ico
+writes OUTPUT_DIR/inchmm-32.png and OUTPUT_DIR/inchmm.ico
 """
 import re
 import struct
@@ -74,8 +74,7 @@ def main():
     source, output = sys.argv[1], Path(sys.argv[2])
     output.mkdir(parents=True, exist_ok=True)
     width, height, pixels = read_xpm(source)
-    for scale in (1, 2, 4):
-        (output / f"inchmm-{width * scale}.png").write_bytes(png(width, height, pixels, scale))
+    (output / f"inchmm-{width}.png").write_bytes(png(width, height, pixels, 1))
     (output / "inchmm.ico").write_bytes(ico(width, height, pixels))
 
 

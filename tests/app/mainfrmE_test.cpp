@@ -69,6 +69,12 @@ class MainWindowTest : public QObject {
   void tabOrder();
   void accessibleNames_data();
   void accessibleNames();
+  void windowIsAFrame();
+  void resultBoxShowsItsFocus_data();
+  void resultBoxShowsItsFocus();
+  void newResultsAreAnnounced_data();
+  void newResultsAreAnnounced();
+  void leavingAnEntryDescribesItsResult();
   void icon();
   void screenshot();
 
@@ -417,23 +423,25 @@ void MainWindowTest::fonts_data() {
   QTest::addColumn<QString>("family");
   QTest::addColumn<double>("pointSize");
   QTest::addColumn<bool>("bold");
-  const double defaultSize = QApplication::font().pointSizeF();
-  const QString defaultFamily = QApplication::font().family();
+  // the window's default font, which Text1 and Label4 use, is Text2's
+  QTest::newRow("mainfrmE") << "Arial" << 8.25 << false;
   QTest::newRow("Label1") << "Arial" << 14.25 << false;
-  QTest::newRow("Text1") << defaultFamily << defaultSize << false;
+  QTest::newRow("Text1") << "Arial" << 8.25 << false;
   QTest::newRow("Text2") << "Arial" << 8.25 << false;
   QTest::newRow("Text3") << "Arial" << 8.25 << true;
   QTest::newRow("Text4") << "Arial" << 8.25 << true;
   QTest::newRow("Label2") << "Arial" << 8.25 << false;
   QTest::newRow("Label3") << "Arial" << 8.25 << false;
-  QTest::newRow("Label4") << defaultFamily << defaultSize << false;
+  QTest::newRow("Label4") << "Arial" << 8.25 << false;
 }
 
 void MainWindowTest::fonts() {
   QFETCH(QString, family);
   QFETCH(double, pointSize);
   QFETCH(bool, bold);
-  auto* control = window_->findChild<QWidget*>(QTest::currentDataTag());
+  QWidget* control = QTest::currentDataTag() == QLatin1String("mainfrmE")
+                         ? window_.get()
+                         : window_->findChild<QWidget*>(QTest::currentDataTag());
   QVERIFY(control);
   QCOMPARE(control->font().family(), family);
   QCOMPARE(control->font().pointSizeF(), pointSize);
@@ -491,12 +499,12 @@ void MainWindowTest::accessibleNames_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<bool>("described");
   QTest::newRow("Text1") << "Inches" << true;
-  QTest::newRow("Text2") << "Millimetres" << true;
-  QTest::newRow("Text3") << "Millimetres result" << true;
+  QTest::newRow("Text2") << "Millimeters" << true;
+  QTest::newRow("Text3") << "Millimeters result" << true;
   QTest::newRow("Text4") << "Inches result" << true;
   QTest::newRow("Label1") << "Converter" << false;
-  QTest::newRow("Label2") << "Inches to millimetres" << false;
-  QTest::newRow("Label3") << "Millimetres to inches" << false;
+  QTest::newRow("Label2") << "Inches to millimeters" << false;
+  QTest::newRow("Label3") << "Millimeters to inches" << false;
   QTest::newRow("Label4") << "Credits" << true;
 }
 
@@ -509,6 +517,91 @@ void MainWindowTest::accessibleNames() {
   QVERIFY(accessible);
   QCOMPARE(accessible->text(QAccessible::Name), name);
   QCOMPARE(!accessible->text(QAccessible::Description).isEmpty(), described);
+}
+
+void MainWindowTest::windowIsAFrame() {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window_.get());
+  QVERIFY(accessible);
+  QCOMPARE(accessible->role(), QAccessible::Window);
+  QCOMPARE(accessible->text(QAccessible::Name), "Converter mm <> in");
+}
+
+void MainWindowTest::resultBoxShowsItsFocus_data() {
+  QTest::addColumn<QString>("text");
+  QTest::newRow("Text3 empty") << "";
+  QTest::newRow("Text4 empty") << "";
+  QTest::newRow("Text3 with a result") << "38.1";
+  QTest::newRow("Text4 with a result") << "1.1/2";
+}
+
+// Frameless, yet the focus is seen: an empty result box with the focus must not look like
+// one without it.
+void MainWindowTest::resultBoxShowsItsFocus() {
+  QFETCH(QString, text);
+  QLineEdit* result = Box(QString::fromLatin1(QTest::currentDataTag()).left(5));
+  result->setText(text);
+  Box("Text1")->setFocus();
+  QTRY_VERIFY(!result->hasFocus());
+  const QImage unfocused = result->grab().toImage();
+  // no frame: the outermost pixels are the box's background
+  const QRgb background = unfocused.pixel(unfocused.width() / 2, 1);
+  QCOMPARE(unfocused.pixel(0, 0), background);
+  QCOMPARE(unfocused.pixel(unfocused.width() - 1, unfocused.height() - 1), background);
+  result->setFocus();
+  QTRY_VERIFY(result->hasFocus());
+  const QImage focused = result->grab().toImage();
+  QVERIFY(focused != unfocused);
+  QVERIFY(focused.pixel(0, unfocused.height() / 2) != background);
+}
+
+void MainWindowTest::newResultsAreAnnounced_data() {
+  QTest::addColumn<QString>("entry");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QStringList>("spoken");  // the notification after each key
+  QTest::newRow("inches 1.1/2") << "Text1"
+                                << "1.1/2" << QStringList{"25.4", "25.4", "27.94", "1.1/", "38.1"};
+  QTest::newRow("millimetres 38.1")
+      << "Text2"
+      << "38.1" << QStringList{"0.11811", "1.496063", "1.496063", "1.1/2"};
+}
+
+// The notification a screen reader announces says the newest result; emptying the entry
+// leaves it as it was (the e2e tests hear, through Orca, that nothing is repeated).
+void MainWindowTest::newResultsAreAnnounced() {
+  QFETCH(QString, entry);
+  QFETCH(QString, typed);
+  QFETCH(QStringList, spoken);
+  auto* voice = window_->findChild<QObject*>("ResultVoice");
+  QVERIFY(voice);
+  QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(voice);
+  QVERIFY(notification);
+  QCOMPARE(notification->role(), QAccessible::Notification);
+  QCOMPARE(notification->parent(), QAccessible::queryAccessibleInterface(window_.get()));
+  QLineEdit* entryBox = Box(entry);
+  entryBox->setFocus();
+  for (qsizetype index = 0; index < typed.size(); ++index) {
+    QTest::keyClick(entryBox, typed.at(index).toLatin1());
+    QCOMPARE(notification->text(QAccessible::Name), spoken.at(index));
+  }
+  entryBox->clear();
+  QCOMPARE(ResultOf(entry)->text(), QString());
+  QCOMPARE(notification->text(QAccessible::Name), spoken.back());
+}
+
+// Coming back to an entry, a screen reader reads its description: the result it gave.
+void MainWindowTest::leavingAnEntryDescribesItsResult() {
+  QLineEdit* text1 = Box("Text1");
+  const QString hint = text1->accessibleDescription();
+  QCOMPARE(hint, "Enter = Inche . fraction or Inche . decimal");
+  text1->setFocus();
+  QTest::keyClicks(text1, "1.1/2");
+  QCOMPARE(text1->accessibleDescription(), hint);  // not while it has the focus
+  Box("Text2")->setFocus();
+  QTRY_COMPARE(text1->accessibleDescription(), "38.1");
+  text1->setFocus();
+  text1->clear();
+  Box("Text2")->setFocus();
+  QTRY_COMPARE(text1->accessibleDescription(), hint);
 }
 
 void MainWindowTest::icon() {

@@ -16,6 +16,7 @@ for file in bin/inchmm \
             "share/icons/hicolor/32x32/apps/$id.png" \
             "share/icons/hicolor/64x64/apps/$id.png" \
             "share/icons/hicolor/128x128/apps/$id.png" \
+            "share/icons/hicolor/scalable/apps/$id.svg" \
             share/doc/inchmm/copyright; do
   [ -f "$root/usr/$file" ] || { echo "not installed: /usr/$file"; exit 1; }
 done
@@ -32,6 +33,7 @@ report=$(appstreamcli validate-tree --no-net "$root" 2>&1) || { echo "$report"; 
 if echo "$report" | grep -Eq '^ *[EW]: '; then echo "$report"; exit 1; fi
 
 grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop"
+python3 "$(dirname "$0")/check_icons.py" "$root/usr/share/icons/hicolor" "$id"
 grep -q "<release version=\"$3\"" "$root/usr/share/metainfo/$id.metainfo.xml" || {
   echo "the metadata does not name release $3"; exit 1; }
 echo "installed tree valid"

@@ -1,0 +1,77 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The inchmm developers
+# SPDX-License-Identifier: MIT
+"""Checks the installed icons: each PNG is as large as the folder it is in says, the 32 x 32
+one is the window's 16-colour picture, and the larger ones are drawn from the scalable SVG,
+smooth rather than the small picture blown up (which would have as few colours).
+
+usage: check_icons.py ICON_THEME_DIR APP_ID
+"""
+import struct
+import sys
+import xml.etree.ElementTree as ElementTree
+import zlib
+from pathlib import Path
+
+
+def read_png(path):
+    """Width, height and the set of RGBA pixels of an 8-bit RGBA or RGB PNG file."""
+    data = path.read_bytes()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        sys.exit(f"{path} is not a PNG file")
+    offset, chunks = 8, {}
+    while offset < len(data):
+        length, kind = struct.unpack(">I4s", data[offset:offset + 8])
+        chunks.setdefault(kind, b"")
+        chunks[kind] += data[offset + 8:offset + 8 + length]
+        offset += 12 + length
+    width, height, depth, colour_type, _, _, interlace = struct.unpack(">IIBBBBB", chunks[b"IHDR"])
+    if depth != 8 or colour_type not in (2, 6) or interlace:
+        sys.exit(f"{path}: only 8-bit RGB(A) non-interlaced images are read here")
+    channels = 4 if colour_type == 6 else 3
+    raw = zlib.decompress(chunks[b"IDAT"])
+    stride = width * channels
+    previous = bytearray(stride)
+    colours = set()
+    for y in range(height):
+        line = raw[y * (stride + 1):(y + 1) * (stride + 1)]
+        kind, row = line[0], bytearray(line[1:])
+        for x in range(stride):
+            left = row[x - channels] if x >= channels else 0
+            up = previous[x]
+            corner = previous[x - channels] if x >= channels else 0
+            if kind == 1:
+                row[x] = (row[x] + left) & 0xFF
+            elif kind == 2:
+                row[x] = (row[x] + up) & 0xFF
+            elif kind == 3:
+                row[x] = (row[x] + (left + up) // 2) & 0xFF
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                row[x] = (row[x] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 0xFF
+        colours.update(bytes(row[x:x + channels]) for x in range(0, stride, channels))
+        previous = row
+    return width, height, colours
+
+
+def main():
+    theme, app_id = Path(sys.argv[1]), sys.argv[2]
+    svg = theme / "scalable" / "apps" / f"{app_id}.svg"
+    root = ElementTree.parse(svg).getroot()
+    if not root.tag.endswith("svg") or not root.get("viewBox"):
+        sys.exit(f"{svg} is not a scalable SVG picture")
+    for size in (32, 64, 128):
+        path = theme / f"{size}x{size}" / "apps" / f"{app_id}.png"
+        width, height, colours = read_png(path)
+        if (width, height) != (size, size):
+            sys.exit(f"{path} is {width} x {height}")
+        if size == 32 and len(colours) > 16:
+            sys.exit(f"{path} has {len(colours)} colours, not the window's 16")
+        if size > 32 and len(colours) <= 16:
+            sys.exit(f"{path} has {len(colours)} colours: blown up, not drawn at its size")
+    print("icons: scalable SVG, 32 x 32 in 16 colours, 64 and 128 drawn from the SVG")
+
+
+if __name__ == "__main__":
+    main()
