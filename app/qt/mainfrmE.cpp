@@ -14,19 +14,18 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QSpacerItem>
-#include <QStringList>
 
 #include <limits>
 
 #include "conversion.h"
-#include "credits.h"
-#include "icons/inchmm.xpm"
+#include "../icons/inchmm.xpm"
 #include "resultvoice.h"
+#include "windowdesign.h"
 
 namespace {
 
 QFont Arial(double pointSize, bool bold = false) {
-  QFont font(QStringLiteral("Arial"));
+  QFont font(QString::fromUtf8(window_design::FontFace));
   font.setPointSizeF(pointSize);
   font.setBold(bold);
   return font;
@@ -38,22 +37,9 @@ QIcon WindowIcon() {
   return QIcon(QPixmap::fromImage(image));
 }
 
-QString CreditsText() {
-  QStringList lines;
-  QString makers = QString::fromUtf8(credits::Makers);
-  lines << QStringLiteral("%1 %2 \u00A9 %3 %4")
-               .arg(QString::fromUtf8(credits::Program), QString::fromUtf8(credits::Version),
-                    QString::fromUtf8(credits::Years), makers)
-               .trimmed();
-  // an address that was not configured is left out rather than made up
-  if (const QString homepage = QString::fromUtf8(credits::Homepage); !homepage.isEmpty()) {
-    lines << homepage;
-  }
-  if (const QString reports = QString::fromUtf8(credits::ReportAddress); !reports.isEmpty()) {
-    lines << QStringLiteral("Reports: %1").arg(reports);
-  }
-  return lines.join(QLatin1Char('\n'));
-}
+QString Utf8(const char* text) { return QString::fromUtf8(text); }
+
+QRect Geometry(window_design::Box box) { return {box.left, box.top, box.width, box.height}; }
 
 // The window is a frame to the accessibility bus, as a top-level window is; a plain QWidget
 // would be exposed as a filler.
@@ -75,46 +61,47 @@ mainfrmE::mainfrmE(QWidget* parent)
   }();
   (void)frameFactoryInstalled;
   setObjectName(QStringLiteral("mainfrmE"));
-  setWindowTitle(QStringLiteral("Converter mm <> in"));
+  setWindowTitle(Utf8(window_design::Caption));
   setWindowIcon(WindowIcon());
-  setFixedSize(249, 105);
+  setFixedSize(window_design::ClientWidth, window_design::ClientHeight);
   // the default font of Text1 and Label4: the face and size of Text2, so both entries match
-  setFont(Arial(8.25));
+  setFont(Arial(window_design::TextPoints));
 
-  auto makeLabel = [this](const char* name, const QString& text, QRect geometry) {
+  auto makeLabel = [this](const char* name, const QString& text, window_design::Box box) {
     auto* label = new QLabel(text, this);
     label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
+    label->setGeometry(Geometry(box));
     return label;
   };
-  auto makeBox = [this](const char* name, QRect geometry) {
+  auto makeBox = [this](const char* name, window_design::Box geometry) {
     auto* box = new QLineEdit(this);
     box->setObjectName(QLatin1String(name));
-    box->setGeometry(geometry);
+    box->setGeometry(Geometry(geometry));
     // a long paste is converted whole, not cut at QLineEdit's default of 32767 characters
     box->setMaxLength(std::numeric_limits<int>::max());
     return box;
   };
 
-  Label1 = makeLabel("Label1", QStringLiteral("Converter"), {8, 8, 233, 25});
-  Text1 = makeBox("Text1", {8, 56, 113, 19});
-  Text2 = makeBox("Text2", {128, 56, 113, 19});
-  Text3 = makeBox("Text3", {8, 80, 113, 19});
-  Text4 = makeBox("Text4", {128, 80, 113, 19});
-  Label2 = makeLabel("Label2", QStringLiteral("Inches / Millimeters"), {16, 40, 97, 17});
-  Label3 = makeLabel("Label3", QStringLiteral("Millimeters / Inches"), {136, 40, 97, 17});
-  Label4 = makeLabel("Label4", QStringLiteral("\u00A9"), {232, 8, 17, 17});
+  Label1 = makeLabel("Label1", Utf8(window_design::Title), window_design::Label1Box);
+  Text1 = makeBox("Text1", window_design::Text1Box);
+  Text2 = makeBox("Text2", window_design::Text2Box);
+  Text3 = makeBox("Text3", window_design::Text3Box);
+  Text4 = makeBox("Text4", window_design::Text4Box);
+  Label2 = makeLabel("Label2", Utf8(window_design::InchesHeading), window_design::Label2Box);
+  Label3 =
+      makeLabel("Label3", Utf8(window_design::MillimetresHeading), window_design::Label3Box);
+  Label4 = makeLabel("Label4", Utf8(window_design::CreditsMark), window_design::Label4Box);
 
-  Label1->setFont(Arial(14.25));
+  Label1->setFont(Arial(window_design::TitlePoints));
   Text2->setFont(font());
-  Text3->setFont(Arial(8.25, true));
-  Text4->setFont(Arial(8.25, true));
+  Text3->setFont(Arial(window_design::TextPoints, true));
+  Text4->setFont(Arial(window_design::TextPoints, true));
   Label2->setFont(font());
   Label3->setFont(font());
   for (QLabel* label : {Label1, Label2, Label3}) label->setAlignment(Qt::AlignCenter);
 
-  Text1->setToolTip(QStringLiteral(" Enter =  Inche . fraction or Inche . decimal "));
-  Label4->setToolTip(CreditsText());
+  Text1->setToolTip(Utf8(window_design::InchEntryTooltip));
+  Label4->setToolTip(QString::fromStdString(window_design::CreditsText()));
   // the credits mark sits over the end of the title and says it has more to tell
   Label4->raise();
   Label4->setCursor(Qt::WhatsThisCursor);
@@ -133,7 +120,7 @@ mainfrmE::mainfrmE(QWidget* parent)
   setTabOrder(Text2, Text3);
   setTabOrder(Text3, Text4);
 
-  Label1->setAccessibleName(QStringLiteral("Converter"));
+  Label1->setAccessibleName(Utf8(window_design::Title));
   Text1->setAccessibleName(QStringLiteral("Inches"));
   Text1->setAccessibleDescription(Text1->toolTip().simplified());
   Text2->setAccessibleName(QStringLiteral("Millimeters"));
@@ -168,8 +155,9 @@ void mainfrmE::Text2_Change() {
 }
 
 void mainfrmE::ShowInputError() {
-  QMessageBox message(QMessageBox::NoIcon, QStringLiteral("Erreur de saisie"),
-                      QStringLiteral("Le format de saisie est : \nxx.yy/zz ou xx.yy"),
+  QMessageBox message(QMessageBox::NoIcon, Utf8(window_design::MessageTitle),
+                      Utf8(window_design::MessageFirstLine) + QLatin1Char('\n') +
+                          Utf8(window_design::MessageSecondLine),
                       QMessageBox::Ok, this);
   message.setObjectName(QStringLiteral("InputError"));
   message.setEscapeButton(QMessageBox::Ok);
