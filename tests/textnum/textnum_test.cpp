@@ -113,6 +113,10 @@ void ExpectSameBits(double actual, double expected) {
 }
 
 TEST(ReadNumber, AgreesWithStrtodBitForBit) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the Windows C run-time's strtod is no oracle: it reads \"-\" as -0; the "
+                  "Windows build is compared with the Linux one instead";
+#endif
   ASSERT_NE(std::setlocale(LC_NUMERIC, "C"), nullptr);
   const std::vector<std::string> texts = {
       "0",
@@ -249,7 +253,8 @@ TEST(NumberToText, WritesFifteenSignificantDigits) {
 class CommaLocale : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {"fr_FR.UTF-8", "de_DE.UTF-8"}) {
+    // the first two are POSIX names, the last the Windows C run-time's
+    for (const char* name : {"fr_FR.UTF-8", "de_DE.UTF-8", "French_France.1252"}) {
       if (std::setlocale(LC_ALL, name) != nullptr) return;
     }
     GTEST_SKIP() << "no locale with a decimal comma is installed";

@@ -1,0 +1,29 @@
+# SPDX-FileCopyrightText: 2026 The inchmm developers
+# SPDX-License-Identifier: MIT
+# The unit tests cross-built for Windows and run under Wine, one Wine process a program, in a
+# prefix of the build tree whose server a fixture starts and ends.
+set(INCHMM_WINE_PREFIX "${PROJECT_BINARY_DIR}/wine/prefix" CACHE INTERNAL "")
+set(wine_server "${CMAKE_CURRENT_LIST_DIR}/wineserver.sh")
+add_test(NAME wine_start COMMAND sh "${wine_server}" start "${INCHMM_WINE_PREFIX}")
+add_test(NAME wine_stop COMMAND sh "${wine_server}" stop "${INCHMM_WINE_PREFIX}")
+set_tests_properties(wine_start PROPERTIES FIXTURES_SETUP wine TIMEOUT 120)
+set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine)
+
+function(inchmm_wine_test test)
+  set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED wine ENVIRONMENT
+    "WINEPREFIX=${INCHMM_WINE_PREFIX};WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=")
+endfunction()
+
+add_executable(textnum_test "${CMAKE_CURRENT_LIST_DIR}/../textnum/textnum_test.cpp")
+target_link_libraries(textnum_test PRIVATE inchmm::textnum GTest::gtest_main inchmm::x87_precision)
+target_include_directories(textnum_test PRIVATE "${PROJECT_SOURCE_DIR}/fuzz")
+inchmm_target(textnum_test)
+add_test(NAME textnum_test COMMAND textnum_test)
+inchmm_wine_test(textnum_test)
+
+add_executable(conversion_test "${CMAKE_CURRENT_LIST_DIR}/../conversion/conversion_test.cpp")
+target_link_libraries(conversion_test
+  PRIVATE inchmm::conversion inchmm::textnum GTest::gtest_main inchmm::x87_precision)
+inchmm_target(conversion_test)
+add_test(NAME conversion_test COMMAND conversion_test)
+inchmm_wine_test(conversion_test)
