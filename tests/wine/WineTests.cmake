@@ -27,3 +27,15 @@ target_link_libraries(conversion_test
 inchmm_target(conversion_test)
 add_test(NAME conversion_test COMMAND conversion_test)
 inchmm_wine_test(conversion_test)
+
+add_executable(convert_list "${CMAKE_CURRENT_LIST_DIR}/../conversion/convert_list.cpp")
+target_link_libraries(convert_list PRIVATE inchmm::conversion inchmm::x87_precision)
+inchmm_target(convert_list)
+set(INCHMM_LINUX_BUILD "${PROJECT_SOURCE_DIR}/build/dev" CACHE PATH
+  "A Linux build tree whose tests/convert_list the Windows results are compared with")
+add_test(NAME same_results_as_linux
+  COMMAND sh "${CMAKE_CURRENT_LIST_DIR}/compare_with_linux.sh"
+          "${CMAKE_CURRENT_LIST_DIR}/../conversion/generate_entries.py"
+          "${INCHMM_LINUX_BUILD}/tests/convert_list" "$<TARGET_FILE:convert_list>"
+          "${CMAKE_CURRENT_BINARY_DIR}/compare" 300000)
+inchmm_wine_test(same_results_as_linux)
