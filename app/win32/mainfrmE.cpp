@@ -72,7 +72,9 @@ mainfrmE* mainfrmE::Create(HINSTANCE instance) {
   windowClass.hIconSm = static_cast<HICON>(
       LoadImageW(instance, MAKEINTRESOURCEW(IconResource), IMAGE_ICON,
                  GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
-  if (!RegisterClassExW(&windowClass)) return nullptr;
+  if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
+    return nullptr;
+  }
 
   auto* form = new mainfrmE();
   form->instance_ = instance;
@@ -150,7 +152,9 @@ void mainfrmE::CreateControls() {
   };
   constexpr DWORD entry = WS_TABSTOP | ES_AUTOHSCROLL;
   // created in tab order
-  Label1 = create(L"STATIC", window_design::Title, SS_CENTER, 0, control_id::Label1);
+  // the title does not paint over the credits mark, which sits over its end
+  Label1 = create(L"STATIC", window_design::Title, SS_CENTER | WS_CLIPSIBLINGS, 0,
+                  control_id::Label1);
   Text1 = create(L"EDIT", "", entry, WS_EX_CLIENTEDGE, control_id::Text1);
   Text2 = create(L"EDIT", "", entry, WS_EX_CLIENTEDGE, control_id::Text2);
   // results can be selected and copied, not edited; no border
@@ -161,8 +165,6 @@ void mainfrmE::CreateControls() {
   Label4 = create(L"STATIC", window_design::CreditsMark, SS_NOTIFY, 0, control_id::Label4);
   // a long paste is converted whole, not cut at the edit control's default of 30,000
   for (HWND box : {Text1, Text2, Text3, Text4}) SendMessageW(box, EM_SETLIMITTEXT, 0, 0);
-  // the credits mark sits over the end of the title
-  SetWindowPos(Label4, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 
   tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                               WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,

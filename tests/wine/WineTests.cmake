@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: MIT
 # The unit tests cross-built for Windows and run under Wine, one Wine process a program, in a
 # prefix of the build tree whose server a fixture starts and ends.
-set(INCHMM_WINE_PREFIX "${PROJECT_BINARY_DIR}/wine/prefix" CACHE INTERNAL "")
+set(INCHMM_WINE_DIR "${PROJECT_BINARY_DIR}/wine" CACHE INTERNAL "")
+set(INCHMM_WINE_PREFIX "${INCHMM_WINE_DIR}/prefix" CACHE INTERNAL "")
 set(wine_server "${CMAKE_CURRENT_LIST_DIR}/wineserver.sh")
-add_test(NAME wine_start COMMAND sh "${wine_server}" start "${INCHMM_WINE_PREFIX}")
-add_test(NAME wine_stop COMMAND sh "${wine_server}" stop "${INCHMM_WINE_PREFIX}")
+add_test(NAME wine_start COMMAND sh "${wine_server}" start "${INCHMM_WINE_DIR}")
+add_test(NAME wine_stop COMMAND sh "${wine_server}" stop "${INCHMM_WINE_DIR}")
 set_tests_properties(wine_start PROPERTIES FIXTURES_SETUP wine TIMEOUT 120)
 set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine)
 
@@ -39,3 +40,5 @@ add_test(NAME same_results_as_linux
           "${INCHMM_LINUX_BUILD}/tests/convert_list" "$<TARGET_FILE:convert_list>"
           "${CMAKE_CURRENT_BINARY_DIR}/compare" 300000)
 inchmm_wine_test(same_results_as_linux)
+
+add_subdirectory("${CMAKE_CURRENT_LIST_DIR}/../app/win32" "${CMAKE_CURRENT_BINARY_DIR}/app/win32")

@@ -1,31 +1,50 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The inchmm developers
 # SPDX-License-Identifier: MIT
-# Starts the Wine server of a prefix in the build tree (making the prefix on first use), or
-# ends it and every Wine process of the prefix, by its PID.
-# usage: wineserver.sh start|stop PREFIX
+# The Wine prefixes of a build tree. "start" makes the template prefix on first use (and
+# leaves no process of it running), copies it to the prefix the unit tests run in and starts
+# that prefix's server; "stop" ends the server, and with it every Wine process of the prefix,
+# by its PID. The end-to-end tests copy the template for prefixes of their own.
+# usage: wineserver.sh start|stop WINE_DIR
 set -eu
 action=$1
-export WINEPREFIX="$2"
+dir=$2
+template="$dir/template"
+prefix="$dir/prefix"
+pidfile="$dir/server-pid"
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-pidfile="$WINEPREFIX.server-pid"
+unset DISPLAY
+
+stop_server() {  # PID
+  for _ in $(seq 50); do
+    kill -0 "$1" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  kill -KILL "$1" 2>/dev/null || true
+}
+
 case $action in
   start)
-    mkdir -p "$WINEPREFIX"
+    mkdir -p "$dir"
+    if [ ! -f "$template/system.reg" ]; then
+      rm -rf "$template"
+      WINEPREFIX="$template" setsid wineserver --foreground >"$dir/template-log" 2>&1 &
+      server=$!
+      WINEPREFIX="$template" wineboot --init >>"$dir/template-log" 2>&1
+      # the server saves the registry and ends once the prefix's programs have
+      WINEPREFIX="$template" wineserver --wait || true
+      stop_server "$server"
+    fi
+    rm -rf "$prefix"
+    cp -a "$template" "$prefix"
     # persistent, but it ends by itself a minute after its last program if never stopped
-    setsid wineserver --foreground --persistent=60 >"$WINEPREFIX.server-log" 2>&1 &
+    WINEPREFIX="$prefix" setsid wineserver --foreground --persistent=60 >"$dir/server-log" 2>&1 &
     echo $! >"$pidfile"
-    env -u DISPLAY wineboot --init >/dev/null 2>&1
     ;;
   stop)
-    wineserver --kill 2>/dev/null || true
     [ -f "$pidfile" ] || exit 0
-    pid=$(cat "$pidfile")
-    for _ in 1 2 3 4 5 6 7 8 9 10; do
-      kill -0 "$pid" 2>/dev/null || break
-      sleep 0.2
-    done
-    kill -KILL "$pid" 2>/dev/null || true
+    WINEPREFIX="$prefix" wineserver --kill 2>/dev/null || true
+    stop_server "$(cat "$pidfile")"
     rm -f "$pidfile"
     ;;
 esac

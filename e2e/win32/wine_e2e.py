@@ -1,0 +1,172 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The inchmm developers
+# SPDX-License-Identifier: MIT
+"""The Windows program as a person meets it, under Wine: its own X server with a window
+manager (without one, Wine waits for every window that closes and loses the focus now and
+then), a prefix of its own copied from the build's template, and the Win32 test driver, which
+starts the program and drives it from outside.
+
+usage: wine_e2e.py WINE_TEMPLATE DRIVER PROGRAM UIA_STANDIN OUTPUT_DIR CASE [DPI]
+Every process it starts, the Wine server included, is ended by its PID, also when it fails.
+"""
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from converter_e2e import (Failure, adopt_orphans, end_adopted, reap_orphans,  # noqa: E402
+                           screenshot, wait_for, window_manager_running)
+
+DRIVER_TIMEOUT = 120
+
+
+def windows_path(path):
+    return "Z:" + str(Path(path).resolve()).replace("/", "\\")
+
+
+class WineSession:
+    def __init__(self, template, work):
+        self.template = Path(template)
+        self.work = Path(work)
+        self.prefix = self.work / "prefix"
+        self.processes = []
+
+    def start(self, command, **options):
+        process = subprocess.Popen(command, start_new_session=True, env=self.env, **options)
+        self.processes.append(process)
+        return process
+
+    def __enter__(self):
+        try:
+            self._start_all()
+        except BaseException:
+            self.__exit__()
+            raise
+        return self
+
+    def _start_all(self):
+        if not (self.template / "system.reg").exists():
+            raise Failure(f"no Wine template prefix at {self.template}")
+        shutil.copytree(self.template, self.prefix, symlinks=True)
+        home = self.work / "home"
+        home.mkdir()
+        self.env = dict(os.environ, HOME=str(home), XDG_CACHE_HOME=str(home / ".cache"),
+                        XDG_CONFIG_HOME=str(home / ".config"), WINEPREFIX=str(self.prefix),
+                        WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
+        read_end, write_end = os.pipe()
+        self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+                    "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
+                   stderr=open(self.work / "xvfb.log", "w"))
+        os.close(write_end)
+        with os.fdopen(read_end) as reader:
+            display = reader.readline().strip()
+        if not display:
+            raise Failure("Xvfb did not start")
+        self.env["DISPLAY"] = os.environ["DISPLAY"] = f":{display}"
+        self.start(["openbox", "--config-file", "/etc/xdg/openbox/rc.xml"],
+                   stderr=open(self.work / "openbox.log", "w"))
+        wait_for("the window manager", window_manager_running)
+        self.start(["wineserver", "--foreground", "--persistent"],
+                   stderr=open(self.work / "wineserver.log", "w"))
+
+    def wine(self, *arguments, timeout=60, while_running=None):
+        """Runs a Windows program to its end and returns its exit status and output. The output
+        goes through a file: the Wine services it starts would hold a pipe open."""
+        output = self.work / "wine-output.log"
+        with open(output, "w") as sink:
+            process = subprocess.Popen(["wine", *arguments], env=self.env,
+                                       stdin=subprocess.DEVNULL, stdout=sink,
+                                       stderr=subprocess.STDOUT)
+            deadline = time.monotonic() + timeout
+            while process.poll() is None:
+                if time.monotonic() > deadline:
+                    process.kill()
+                    process.wait()
+                    raise Failure(f"{arguments[0]} did not end within {timeout} s")
+                if while_running:
+                    while_running()
+                time.sleep(0.05)
+        return process.returncode, output.read_text(errors="replace")
+
+    def set_dpi(self, dpi):
+        for key in (r"HKCU\Control Panel\Desktop",
+                    r"HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts"):
+            self.wine("reg", "add", key, "/v", "LogPixels", "/t", "REG_DWORD", "/d", str(dpi), "/f")
+
+    def install_uia_standin(self, dll):
+        """The stand-in goes where the program looks for the real one: the system folder."""
+        windows = self.prefix / "drive_c" / "windows"
+        system = windows / "syswow64" if (windows / "syswow64").is_dir() else windows / "system32"
+        shutil.copy(dll, system / "uiautomationcore.dll")
+        self.env["WINEDLLOVERRIDES"] += ";uiautomationcore=n"
+        log = self.work / "uia.log"
+        self.env["INCHMM_UIA_LOG"] = windows_path(log)
+
+    def __exit__(self, *_):
+        if hasattr(self, "env"):
+            subprocess.run(["wineserver", "--kill"], env=self.env, capture_output=True)
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                try:
+                    os.killpg(process.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+        for process in reversed(self.processes):
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.wait()
+        end_adopted()
+
+
+def main():
+    template, driver, program, standin, output, case = sys.argv[1:7]
+    dpi = sys.argv[7] if len(sys.argv) > 7 else "96"
+    adopt_orphans()
+    started = time.monotonic()
+    with tempfile.TemporaryDirectory() as work:
+        try:
+            with WineSession(template, work) as session:
+                if dpi != "96":
+                    session.set_dpi(dpi)
+                if case == "results":
+                    session.install_uia_standin(standin)
+                # the driver leaves the window open until the screen is taken
+                mark = Path(work) / "screenshot-mark"
+                session.env["INCHMM_SCREENSHOT_MARK"] = windows_path(mark)
+                picture = Path(output) / f"wine-{case}-{dpi}.png"
+
+                def take_screenshot():
+                    if mark.exists():
+                        time.sleep(0.3)  # the last repaint
+                        screenshot("root", picture)
+                        mark.unlink()
+                if case == "inside":  # the window's own test program, in place of the driver
+                    command = [driver]
+                else:
+                    command = [driver, windows_path(program), case, dpi]
+                status, said = session.wine(*command, timeout=DRIVER_TIMEOUT,
+                                            while_running=take_screenshot)
+                print(said, end="")
+                if status != 0:
+                    sys.exit(1)
+        except (Failure, subprocess.TimeoutExpired) as failure:
+            print(f"FAILED {case}: {failure}", file=sys.stderr)
+            for log in sorted(Path(work).glob("*.log")):
+                print(f"--- {log.name}\n{log.read_text(errors='replace')[-2000:]}",
+                      file=sys.stderr)
+            print("0 passed, 1 failed")
+            sys.exit(1)
+        finally:
+            reap_orphans()
+    print(f"{case} at {dpi} DPI: {time.monotonic() - started:.1f} s")
+
+
+if __name__ == "__main__":
+    main()
