@@ -51,7 +51,8 @@ inline std::string CreditsText() {
                      credits::Years + " " + credits::Makers;
   while (!text.empty() && text.back() == ' ') text.pop_back();
   if (credits::Homepage[0] != '\0') text += std::string("\n") + credits::Homepage;
-  if (credits::ReportAddress[0] != '\0') text += std::string("\nReports: ") + credits::ReportAddress;
+  if (credits::ReportAddress[0] != '\0')
+    text += std::string("\nReports: ") + credits::ReportAddress;
   return text;
 }
 

@@ -8,7 +8,8 @@ sh scripts/install-packages.sh
 # the optimised program alone: it has no tests, but its warnings differ from the others'
 cmake --preset release
 cmake --build --preset release
-for preset in fuzz asan dev; do
+# the Windows build compares its results with the dev tree's, so it comes after it
+for preset in fuzz asan dev windows; do
   cmake --preset "$preset"
   cmake --build --preset "$preset"
   ctest --preset "$preset"

@@ -17,8 +17,8 @@
 
 #include <limits>
 
-#include "conversion.h"
 #include "../icons/inchmm.xpm"
+#include "conversion.h"
 #include "resultvoice.h"
 #include "windowdesign.h"
 
@@ -88,8 +88,7 @@ mainfrmE::mainfrmE(QWidget* parent)
   Text3 = makeBox("Text3", window_design::Text3Box);
   Text4 = makeBox("Text4", window_design::Text4Box);
   Label2 = makeLabel("Label2", Utf8(window_design::InchesHeading), window_design::Label2Box);
-  Label3 =
-      makeLabel("Label3", Utf8(window_design::MillimetresHeading), window_design::Label3Box);
+  Label3 = makeLabel("Label3", Utf8(window_design::MillimetresHeading), window_design::Label3Box);
   Label4 = makeLabel("Label4", Utf8(window_design::CreditsMark), window_design::Label4Box);
 
   Label1->setFont(Arial(window_design::TitlePoints));

@@ -47,7 +47,8 @@ HFONT Arial(double points, bool bold, UINT dpi) {
 
 std::wstring TextOf(HWND control) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+  text.resize(static_cast<std::size_t>(
+      GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
   return text;
 }
 
@@ -143,18 +144,17 @@ LRESULT mainfrmE::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void mainfrmE::CreateControls() {
-  auto create = [this](const wchar_t* kind, const char* text, DWORD style, DWORD extended,
-                       int id) {
+  auto create = [this](const wchar_t* kind, const char* text, DWORD style, DWORD extended, int id) {
     const std::wstring wide = FromUtf8(text);
-    return CreateWindowExW(extended, kind, wide.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0,
-                           0, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                           instance_, nullptr);
+    return CreateWindowExW(extended, kind, wide.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
+                           window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_,
+                           nullptr);
   };
   constexpr DWORD entry = WS_TABSTOP | ES_AUTOHSCROLL;
   // created in tab order
   // the title does not paint over the credits mark, which sits over its end
-  Label1 = create(L"STATIC", window_design::Title, SS_CENTER | WS_CLIPSIBLINGS, 0,
-                  control_id::Label1);
+  Label1 =
+      create(L"STATIC", window_design::Title, SS_CENTER | WS_CLIPSIBLINGS, 0, control_id::Label1);
   Text1 = create(L"EDIT", "", entry, WS_EX_CLIENTEDGE, control_id::Text1);
   Text2 = create(L"EDIT", "", entry, WS_EX_CLIENTEDGE, control_id::Text2);
   // results can be selected and copied, not edited; no border
@@ -167,9 +167,8 @@ void mainfrmE::CreateControls() {
   for (HWND box : {Text1, Text2, Text3, Text4}) SendMessageW(box, EM_SETLIMITTEXT, 0, 0);
 
   tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                              WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
-                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
-                              instance_, nullptr);
+                              WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                              CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, instance_, nullptr);
   SendMessageW(tooltips_, TTM_SETMAXTIPWIDTH, 0, 400);  // the credits have several lines
   static const std::wstring entryTip = FromUtf8(window_design::InchEntryTooltip);
   static const std::wstring creditsTip = FromUtf8(window_design::CreditsText());

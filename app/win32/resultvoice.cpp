@@ -20,7 +20,8 @@ Function Lookup(HMODULE module, const char* name) {
 ResultVoice::ResultVoice()
     : automation_(LoadLibraryExW(L"uiautomationcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)),
       hostProvider_(Lookup<HostProviderFromHwnd>(automation_, "UiaHostProviderFromHwnd")),
-      raiseNotification_(Lookup<RaiseNotificationEvent>(automation_, "UiaRaiseNotificationEvent")) {}
+      raiseNotification_(Lookup<RaiseNotificationEvent>(automation_, "UiaRaiseNotificationEvent")) {
+}
 
 ResultVoice::~ResultVoice() {
   if (automation_) FreeLibrary(automation_);
@@ -38,8 +39,8 @@ void ResultVoice::Speak(HWND resultBox, const std::wstring& result, std::wstring
   BSTR said = SysAllocStringLen(result.data(), static_cast<UINT>(result.size()));
   BSTR activity = SysAllocString(L"inchmm.result");
   if (said && activity) {
-    raiseNotification_(provider, NotificationKindActionCompleted,
-                       NotificationProcessingMostRecent, said, activity);
+    raiseNotification_(provider, NotificationKindActionCompleted, NotificationProcessingMostRecent,
+                       said, activity);
   }
   SysFreeString(said);
   SysFreeString(activity);

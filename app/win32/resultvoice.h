@@ -3,9 +3,9 @@
 // Lets a screen reader speak each new result while its entry is typed into.
 #pragma once
 
-#include <windows.h>
 #include <oleauto.h>
 #include <unknwn.h>
+#include <windows.h>
 
 #include <string>
 

@@ -5,11 +5,12 @@
 // WM_GETTEXT, answers the message box, and reads the version record from the executable.
 //
 // usage: win32_driver PROGRAM.exe CASE [DPI]
-//   CASE: window, roads, entries, message, results, resources
+//   CASE: window, roads, entries, message, results, resources, bench
 #include <windows.h>
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -33,7 +34,8 @@ void Fail(const std::string& what) {
 
 std::string Narrow(const std::wstring& text) { return ToUtf8(text); }
 
-void ExpectEqual(const std::string& what, const std::wstring& actual, const std::wstring& expected) {
+void ExpectEqual(const std::string& what, const std::wstring& actual,
+                 const std::wstring& expected) {
   if (actual != expected) {
     Fail(what + ": expected \"" + Narrow(expected) + "\", got \"" + Narrow(actual) + "\"");
   }
@@ -134,8 +136,8 @@ class Program {
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     std::wstring command = L"\"" + path_ + L"\"";
-    if (!CreateProcessW(path_.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        nullptr, &startup, &process_)) {
+    if (!CreateProcessW(path_.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process_)) {
       Fail("the program did not start");
       return false;
     }
@@ -249,8 +251,7 @@ void CheckWindow(Program& program, int dpi) {
       continue;
     }
     // the children stand in tab order, which is the order they were created in
-    Expect(name + " follows the control before it",
-           GetWindow(control, GW_HWNDPREV) == previous);
+    Expect(name + " follows the control before it", GetWindow(control, GW_HWNDPREV) == previous);
     previous = control;
     ExpectEqual(name + "'s class", ClassOf(control), expected.kind);
     ExpectEqual(name + "'s text", TextOf(control), FromUtf8(expected.text));
@@ -317,6 +318,37 @@ void CheckWindow(Program& program, int dpi) {
   });
   if (!shown) Fail("no tooltip over Text1");
   ExpectEqual("Text1's tooltip", tip, FromUtf8(window_design::InchEntryTooltip));
+}
+
+// One keystroke's work, measured from outside: WM_SETTEXT on an entry returns once its handler
+// has written the result box. Reports medians; asserts nothing about speed.
+void Benchmark(Program& program, double startMilliseconds) {
+  LARGE_INTEGER frequency;
+  QueryPerformanceFrequency(&frequency);
+  struct Column {
+    const char* name;
+    int entry;
+    std::vector<const wchar_t*> texts;
+  };
+  std::printf("start-up under Wine, until the window shows: %.1f ms\n", startMilliseconds);
+  for (const Column& column : {Column{"Text1", control_id::Text1, {L"2.75", L"1.1/2", L"3.5/8"}},
+                               Column{"Text2", control_id::Text2, {L"38.1", L"100", L"12.7"}}}) {
+    std::vector<double> times;
+    for (int round = 0; round < 300; ++round) {
+      const wchar_t* text = column.texts[static_cast<std::size_t>(round) % column.texts.size()];
+      LARGE_INTEGER before, after;
+      DWORD_PTR ignored;
+      QueryPerformanceCounter(&before);
+      SendMessageTimeoutW(program.Control(column.entry), WM_SETTEXT, 0,
+                          reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000, &ignored);
+      QueryPerformanceCounter(&after);
+      times.push_back(1e6 * static_cast<double>(after.QuadPart - before.QuadPart) /
+                      static_cast<double>(frequency.QuadPart));
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("%s: one change and its handler, across processes: median %.0f us, 90th %.0f us\n",
+                column.name, times[times.size() / 2], times[times.size() * 9 / 10]);
+  }
 }
 
 // Leaves the window on the screen until the test has taken its picture.
@@ -500,20 +532,21 @@ void CheckResultsSpoken(Program& program) {
     Fail("INCHMM_UIA_LOG is not set");
     return;
   }
-  const std::wstring expected =
-      L"25.4\n27.94\n1.1/\n38.1\n0.11811\n1.496063\n1.1/2\n";
+  const std::wstring expected = L"25.4\n27.94\n1.1/\n38.1\n0.11811\n1.496063\n1.1/2\n";
   std::wstring said;
-  WaitFor([&] {
-    HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    char buffer[4096];
-    DWORD read = 0;
-    ReadFile(file, buffer, sizeof buffer, &read, nullptr);
-    CloseHandle(file);
-    said = FromUtf8(std::string(buffer, read));
-    return said == expected;
-  }, 3000);
+  WaitFor(
+      [&] {
+        HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+        if (file == INVALID_HANDLE_VALUE) return false;
+        char buffer[4096];
+        DWORD read = 0;
+        ReadFile(file, buffer, sizeof buffer, &read, nullptr);
+        CloseHandle(file);
+        said = FromUtf8(std::string(buffer, read));
+        return said == expected;
+      },
+      3000);
   ExpectEqual("what the program announced", said, expected);
 }
 
@@ -544,9 +577,9 @@ void CheckResources(const std::wstring& path) {
   } else {
     Fail("no translation");
   }
-  for (const wchar_t* name : {L"CompanyName", L"FileDescription", L"FileVersion", L"InternalName",
-                              L"LegalCopyright", L"OriginalFilename", L"ProductName",
-                              L"ProductVersion"}) {
+  for (const wchar_t* name :
+       {L"CompanyName", L"FileDescription", L"FileVersion", L"InternalName", L"LegalCopyright",
+        L"OriginalFilename", L"ProductName", L"ProductVersion"}) {
     wchar_t* value = nullptr;
     const std::wstring key = std::wstring(L"\\StringFileInfo\\040C04B0\\") + name;
     if (!VerQueryValueW(data.data(), key.c_str(), reinterpret_cast<void**>(&value), &length) ||
@@ -559,7 +592,8 @@ void CheckResources(const std::wstring& path) {
 
   // icon 1: one image, 32 x 32 in 16 colours
   HMODULE image = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-  HRSRC group = image ? FindResourceW(image, MAKEINTRESOURCEW(IconResource), RT_GROUP_ICON) : nullptr;
+  HRSRC group =
+      image ? FindResourceW(image, MAKEINTRESOURCEW(IconResource), RT_GROUP_ICON) : nullptr;
   if (!group) {
     Fail("no icon 1 in the executable");
   } else {
@@ -602,7 +636,12 @@ int wmain(int argc, wchar_t** argv) {
     CheckResources(path);
   } else {
     Program program(path);
+    const auto started = std::chrono::steady_clock::now();
     if (program.Start()) {
+      const double startMilliseconds =
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+              .count();
+      if (testCase == L"bench") Benchmark(program, startMilliseconds);
       if (testCase == L"window") CheckWindow(program, dpi);
       if (testCase == L"window" || testCase == L"message") OfferScreenshot(program);
       if (testCase == L"roads") CheckRoads(program);

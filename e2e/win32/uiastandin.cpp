@@ -3,9 +3,9 @@
 // A stand-in for uiautomationcore.dll, put into a test prefix's system folder: Wine's own lacks
 // UiaRaiseNotificationEvent. It writes down each notification's text, one a line, in the file
 // that INCHMM_UIA_LOG names, so that a test sees what a screen reader would have been told.
-#include <windows.h>
 #include <oleauto.h>
 #include <unknwn.h>
+#include <windows.h>
 
 #include <string>
 
@@ -25,15 +25,16 @@ Provider provider;
 
 }  // namespace
 
-extern "C" __declspec(dllexport) HRESULT WINAPI UiaHostProviderFromHwnd(HWND window,
-                                                                        IUnknown** result) {
+extern "C" __declspec(dllexport) HRESULT WINAPI
+    UiaHostProviderFromHwnd(HWND window, IUnknown** result) {
   if (!result) return E_INVALIDARG;
   *result = IsWindow(window) ? &provider : nullptr;
   return *result ? S_OK : E_INVALIDARG;
 }
 
-extern "C" __declspec(dllexport) HRESULT WINAPI UiaRaiseNotificationEvent(
-    IUnknown* source, int kind, int processing, BSTR display, BSTR activity) {
+extern "C" __declspec(dllexport) HRESULT WINAPI
+    UiaRaiseNotificationEvent(IUnknown* source, int kind, int processing, BSTR display,
+                              BSTR activity) {
   if (source != &provider || !display || !activity) return E_INVALIDARG;
   if (kind < 0 || kind > 4 || processing < 0 || processing > 4) return E_INVALIDARG;
   wchar_t path[MAX_PATH] = {};

@@ -42,3 +42,8 @@ add_test(NAME same_results_as_linux
 inchmm_wine_test(same_results_as_linux)
 
 add_subdirectory("${CMAKE_CURRENT_LIST_DIR}/../app/win32" "${CMAKE_CURRENT_BINARY_DIR}/app/win32")
+
+find_program(MINGW_OBJDUMP ${CMAKE_SYSTEM_PROCESSOR}-w64-mingw32-objdump REQUIRED)
+add_test(NAME windows_package
+  COMMAND sh "${CMAKE_CURRENT_LIST_DIR}/check_windows_package.sh" "${PROJECT_BINARY_DIR}"
+          "$<TARGET_FILE:inchmm>" "${MINGW_OBJDUMP}")

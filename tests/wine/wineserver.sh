@@ -15,6 +15,16 @@ pidfile="$dir/server-pid"
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY
 
+# Wine's services can outlive a killed server: end, by PID, every process of the prefix.
+end_prefix_processes() {  # PREFIX
+  for environ in /proc/[0-9]*/environ; do
+    if tr '\0' '\n' <"$environ" 2>/dev/null | grep -qx "WINEPREFIX=$1"; then
+      pid=${environ#/proc/}
+      kill -KILL "${pid%/environ}" 2>/dev/null || true
+    fi
+  done
+}
+
 stop_server() {  # PID
   for _ in $(seq 50); do
     kill -0 "$1" 2>/dev/null || return 0
@@ -28,23 +38,29 @@ case $action in
     mkdir -p "$dir"
     if [ ! -f "$template/system.reg" ]; then
       rm -rf "$template"
-      WINEPREFIX="$template" setsid wineserver --foreground >"$dir/template-log" 2>&1 &
+      WINEPREFIX="$template" setsid wineserver --foreground </dev/null >"$dir/template-log" 2>&1 &
       server=$!
-      WINEPREFIX="$template" wineboot --init >>"$dir/template-log" 2>&1
+      WINEPREFIX="$template" wineboot --init </dev/null >>"$dir/template-log" 2>&1
       # the server saves the registry and ends once the prefix's programs have
       WINEPREFIX="$template" wineserver --wait || true
       stop_server "$server"
+      end_prefix_processes "$template"
     fi
     rm -rf "$prefix"
     cp -a "$template" "$prefix"
-    # persistent, but it ends by itself a minute after its last program if never stopped
-    WINEPREFIX="$prefix" setsid wineserver --foreground --persistent=60 >"$dir/server-log" 2>&1 &
+    # persistent, but it ends by itself five minutes after its last program if never stopped
+    WINEPREFIX="$prefix" setsid wineserver --foreground --persistent=300 \
+      </dev/null >"$dir/server-log" 2>&1 &
     echo $! >"$pidfile"
+    # Wine's own services start with the first program and live as long as the server: start
+    # them here, where they hold no test's output open (CTest would wait for them to close it)
+    WINEPREFIX="$prefix" wineboot </dev/null >>"$dir/server-log" 2>&1
     ;;
   stop)
     [ -f "$pidfile" ] || exit 0
     WINEPREFIX="$prefix" wineserver --kill 2>/dev/null || true
     stop_server "$(cat "$pidfile")"
+    end_prefix_processes "$prefix"
     rm -f "$pidfile"
     ;;
 esac
