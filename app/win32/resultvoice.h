@@ -3,9 +3,10 @@
 // Lets a screen reader speak each new result while its entry is typed into.
 #pragma once
 
+#include <windows.h>
+// windows.h first: the COM headers need its types
 #include <oleauto.h>
 #include <unknwn.h>
-#include <windows.h>
 
 #include <string>
 

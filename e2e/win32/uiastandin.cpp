@@ -3,9 +3,10 @@
 // A stand-in for uiautomationcore.dll, put into a test prefix's system folder: Wine's own lacks
 // UiaRaiseNotificationEvent. It writes down each notification's text, one a line, in the file
 // that INCHMM_UIA_LOG names, so that a test sees what a screen reader would have been told.
+#include <windows.h>
+// windows.h first: the COM headers need its types
 #include <oleauto.h>
 #include <unknwn.h>
-#include <windows.h>
 
 #include <string>
 
