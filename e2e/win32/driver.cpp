@@ -303,21 +303,30 @@ void CheckWindow(Program& program, int dpi) {
     Fail("Shift+Tab does not lead back to Text4");
   }
 
-  // the tooltip of Text1, spaces and all
-  MoveMouseOver(program.Control(control_id::Text1));
-  std::wstring tip;
-  const bool shown = WaitFor([&] {
-    HWND tooltip = nullptr;
-    while ((tooltip = FindWindowExW(nullptr, tooltip, TOOLTIPS_CLASSW, nullptr)) != nullptr) {
-      if (IsWindowVisible(tooltip)) {
-        tip = TextOf(tooltip);
-        if (!tip.empty()) return true;
+  // the tooltips: Text1's, spaces and all, and the credits over Label4
+  struct Tip {
+    const char* name;
+    int id;
+    std::wstring text;
+  };
+  for (const Tip& expected :
+       {Tip{"Text1", control_id::Text1, FromUtf8(window_design::InchEntryTooltip)},
+        Tip{"Label4", control_id::Label4, FromUtf8(window_design::CreditsText())}}) {
+    MoveMouseOver(program.Control(expected.id));
+    std::wstring tip;
+    const bool shown = WaitFor([&] {
+      HWND tooltip = nullptr;
+      while ((tooltip = FindWindowExW(nullptr, tooltip, TOOLTIPS_CLASSW, nullptr)) != nullptr) {
+        if (IsWindowVisible(tooltip)) {
+          tip = TextOf(tooltip);
+          if (tip == expected.text) return true;
+        }
       }
-    }
-    return false;
-  });
-  if (!shown) Fail("no tooltip over Text1");
-  ExpectEqual("Text1's tooltip", tip, FromUtf8(window_design::InchEntryTooltip));
+      return false;
+    });
+    if (!shown) Fail(std::string("no tooltip over ") + expected.name);
+    ExpectEqual(std::string(expected.name) + "'s tooltip", tip, expected.text);
+  }
 }
 
 // One keystroke's work, measured from outside: WM_SETTEXT on an entry returns once its handler
