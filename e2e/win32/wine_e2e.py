@@ -56,8 +56,10 @@ class WineSession:
         home = self.work / "home"
         home.mkdir()
         self.env = dict(os.environ, HOME=str(home), XDG_CACHE_HOME=str(home / ".cache"),
-                        XDG_CONFIG_HOME=str(home / ".config"), WINEPREFIX=str(self.prefix),
-                        WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
+                        XDG_CONFIG_HOME=str(home / ".config"),
+                        XDG_DATA_HOME=str(home / ".local" / "share"), WINEPREFIX=str(self.prefix),
+                        WINEDEBUG="-all",
+                        WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
         read_end, write_end = os.pipe()
         self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
                     "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),

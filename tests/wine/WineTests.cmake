@@ -11,8 +11,9 @@ set_tests_properties(wine_start PROPERTIES FIXTURES_SETUP wine TIMEOUT 120)
 set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine)
 
 function(inchmm_wine_test test)
+  set(home "${INCHMM_WINE_DIR}/home")
   set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED wine ENVIRONMENT
-    "WINEPREFIX=${INCHMM_WINE_PREFIX};WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=")
+    "WINEPREFIX=${INCHMM_WINE_PREFIX};WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=\;winemenubuilder.exe=d;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache")
 endfunction()
 
 add_executable(textnum_test "${CMAKE_CURRENT_LIST_DIR}/../textnum/textnum_test.cpp")
