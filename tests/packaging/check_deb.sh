@@ -31,7 +31,7 @@ for file in ./usr/bin/inchmm "./usr/share/applications/$id.desktop" \
 done
 
 # every dependency can be met here; -s only simulates, so nothing is installed
-simulation=$(apt-get install -s "$deb" 2>&1) || { echo "$simulation"; exit 1; }
+simulation=$(apt-get install -s -o Dir::Log="$work/apt-log" "$deb" 2>&1) || { echo "$simulation"; exit 1; }
 echo "$simulation" | grep -q '^Inst inchmm ' || { echo "apt would not install it:"; echo "$simulation"; exit 1; }
 
 root="$work/root"
