@@ -169,7 +169,6 @@ void mainfrmE::CreateControls() {
   tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                               WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
                               CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, instance_, nullptr);
-  SendMessageW(tooltips_, TTM_SETMAXTIPWIDTH, 0, 400);  // the credits have several lines
   static const std::wstring entryTip = FromUtf8(window_design::InchEntryTooltip);
   static const std::wstring creditsTip = FromUtf8(window_design::CreditsText());
   for (auto [control, tip] : {std::pair{Text1, &entryTip}, std::pair{Label4, &creditsTip}}) {
@@ -186,6 +185,8 @@ void mainfrmE::CreateControls() {
 // Places the controls and sizes the fonts for the window's dots per inch.
 void mainfrmE::ApplyDpi(UINT dpi) {
   dpi_ = dpi;
+  // the credits have several lines, each as wide at any DPI
+  SendMessageW(tooltips_, TTM_SETMAXTIPWIDTH, 0, Scale(400, dpi));
   for (HFONT font : {titleFont_, textFont_, boldFont_}) {
     if (font) DeleteObject(font);
   }
