@@ -447,6 +447,7 @@ def expect_spoken(session, what, expected):
              lambda: len(session.speech.since_mark()) >= len(expected))
     time.sleep(0.5)
     expect_equal(f"what Orca said for {what}", session.speech.since_mark(), expected)
+    print(f"Orca, for {what}: {' | '.join(expected)}")
 
 
 def spoken_road(typed, results):
@@ -483,6 +484,7 @@ def case_speech_roads(session):
     said = session.speech.since_mark()
     if "Inches text." not in said or said.index("Inches text.") > said.index("38.1."):
         raise Failure(f"coming back to Inches, Orca said {said!r}")
+    print(f"Orca, coming back to Inches: {' | '.join(said)}")
 
 
 def case_speech_emptied(session):
