@@ -7,4 +7,4 @@ cd "$(dirname "$0")/.."
 sh scripts/install-packages.sh
 cmake --preset release
 cmake --build --preset release
-exec build/release/app/inchmm
+exec build/release/app/qt/inchmm
