@@ -110,17 +110,7 @@ class Session:
                           XDG_DATA_HOME=str(home / ".local/share"),
                           XDG_STATE_HOME=str(home / ".local/state"),
                           XDG_RUNTIME_DIR=str(home / "runtime"))
-        # -displayfd: the server picks a free display and tells us which
-        read_end, write_end = os.pipe()
-        self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "800x600x24",
-                    "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
-                   stderr=open(self.work / "xvfb.log", "w"))
-        os.close(write_end)
-        with os.fdopen(read_end) as reader:
-            display = reader.readline().strip()
-        if not display:
-            raise Failure("Xvfb did not start")
-        os.environ["DISPLAY"] = f":{display}"
+        os.environ["DISPLAY"] = start_xvfb(self.start, self.work, "800x600x24")
 
         bus = self.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                          stdout=subprocess.PIPE, stderr=open(self.work / "dbus.log", "w"),
@@ -184,19 +174,7 @@ class Session:
         self.speech.wait_for("Screen reader on.")
 
     def __exit__(self, *_):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                try:
-                    os.killpg(process.pid, process.stop_signal)
-                except ProcessLookupError:
-                    pass
-        for process in reversed(self.processes):
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                os.killpg(process.pid, signal.SIGKILL)
-                process.wait()
-        end_adopted()
+        end_processes(self.processes)
 
     def top_level(self, name):
         """The window or dialog of that name, or None."""
@@ -238,6 +216,38 @@ class Session:
 
     def key(self, name):
         xdotool("key", name)
+
+
+def start_xvfb(start, work, screen):
+    """Starts an X server through start(command, **options) on a display it picks itself
+    (-displayfd), and returns that display's name."""
+    read_end, write_end = os.pipe()
+    start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp",
+           "-noreset"], pass_fds=(write_end,), stderr=open(Path(work) / "xvfb.log", "w"))
+    os.close(write_end)
+    with os.fdopen(read_end) as reader:
+        display = reader.readline().strip()
+    if not display:
+        raise Failure("Xvfb did not start")
+    return f":{display}"
+
+
+def end_processes(processes):
+    """Ends the started processes, newest first, each with its stop signal, and what they left
+    behind, by PID."""
+    for process in reversed(processes):
+        if process.poll() is None:
+            try:
+                os.killpg(process.pid, getattr(process, "stop_signal", signal.SIGTERM))
+            except ProcessLookupError:
+                pass
+    for process in reversed(processes):
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            os.killpg(process.pid, signal.SIGKILL)
+            process.wait()
+    end_adopted()
 
 
 def window_manager_running():

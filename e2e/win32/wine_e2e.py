@@ -11,7 +11,6 @@ Every process it starts, the Wine server included, is ended by its PID, also whe
 """
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
@@ -19,8 +18,8 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from converter_e2e import (Failure, adopt_orphans, end_adopted, reap_orphans,  # noqa: E402
-                           screenshot, wait_for, window_manager_running)
+from converter_e2e import (Failure, adopt_orphans, end_processes, reap_orphans,  # noqa: E402
+                           screenshot, start_xvfb, wait_for, window_manager_running)
 
 DRIVER_TIMEOUT = 120
 
@@ -60,16 +59,8 @@ class WineSession:
                         XDG_DATA_HOME=str(home / ".local" / "share"), WINEPREFIX=str(self.prefix),
                         WINEDEBUG="-all",
                         WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
-        read_end, write_end = os.pipe()
-        self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                    "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
-                   stderr=open(self.work / "xvfb.log", "w"))
-        os.close(write_end)
-        with os.fdopen(read_end) as reader:
-            display = reader.readline().strip()
-        if not display:
-            raise Failure("Xvfb did not start")
-        self.env["DISPLAY"] = os.environ["DISPLAY"] = f":{display}"
+        self.env["DISPLAY"] = os.environ["DISPLAY"] = start_xvfb(self.start, self.work,
+                                                                 "1024x768x24")
         self.start(["openbox", "--config-file", "/etc/xdg/openbox/rc.xml"],
                    stderr=open(self.work / "openbox.log", "w"))
         wait_for("the window manager", window_manager_running)
@@ -112,19 +103,7 @@ class WineSession:
     def __exit__(self, *_):
         if hasattr(self, "env"):
             subprocess.run(["wineserver", "--kill"], env=self.env, capture_output=True)
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                try:
-                    os.killpg(process.pid, signal.SIGTERM)
-                except ProcessLookupError:
-                    pass
-        for process in reversed(self.processes):
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                os.killpg(process.pid, signal.SIGKILL)
-                process.wait()
-        end_adopted()
+        end_processes(self.processes)
 
 
 def main():
