@@ -71,25 +71,42 @@ class SpeechLog:
         wait_for(f"Orca to say {utterance!r}", lambda: utterance in self.since_mark())
 
 
-class Session:
-    """Xvfb, a D-Bus session with the accessibility bus, and the program; optionally a window
-    manager, a scale factor, and Orca speaking through speech-dispatcher to the null device."""
+def private_home(work):
+    """A home and XDG folders in the work folder, so that what a session's programs write as
+    settings and caches stays there; the environment that names them."""
+    home = Path(work) / "home"
+    for folder in ("", ".cache", ".config", ".local/share", ".local/state", "runtime"):
+        (home / folder).mkdir(parents=True, exist_ok=True)
+    (home / "runtime").chmod(0o700)
+    return {"HOME": str(home), "XDG_CACHE_HOME": str(home / ".cache"),
+            "XDG_CONFIG_HOME": str(home / ".config"),
+            "XDG_DATA_HOME": str(home / ".local/share"),
+            "XDG_STATE_HOME": str(home / ".local/state"),
+            "XDG_RUNTIME_DIR": str(home / "runtime")}
 
-    def __init__(self, program, work, window_manager=False, screen_reader=False, scale=None):
-        self.program = program
+
+class ProcessSession:
+    """The processes a test starts in its work folder, each ended by its PID when the session
+    ends, also when starting it failed; subclasses start them in _start_all()."""
+
+    def __init__(self, work):
         self.work = Path(work)
         self.processes = []
-        self.inchmm = None
-        self.window_manager = window_manager or screen_reader
-        self.screen_reader = screen_reader
-        self.scale = scale
-        self.speech = None
+        self.env = None  # what the processes get; None: this process's own environment
 
     def start(self, command, stop_signal=signal.SIGTERM, **options):
-        process = subprocess.Popen(command, start_new_session=True, **options)
+        process = subprocess.Popen(command, start_new_session=True,
+                                   **{"env": self.env, **options})
         process.stop_signal = stop_signal
         self.processes.append(process)
         return process
+
+    def start_window_manager(self):
+        # the desktop's own openbox settings, as a user of it has them
+        self.start(["openbox", "--config-file", "/etc/xdg/openbox/rc.xml"],
+                   stderr=open(self.work / "openbox.log", "w"))
+        # a window mapped before the manager runs is neither framed nor focused
+        wait_for("the window manager", window_manager_running)
 
     def __enter__(self):
         try:
@@ -99,17 +116,26 @@ class Session:
             raise
         return self
 
+    def __exit__(self, *_):
+        end_processes(self.processes)
+
+
+class Session(ProcessSession):
+    """Xvfb, a D-Bus session with the accessibility bus, and the program; optionally a window
+    manager, a scale factor, and Orca speaking through speech-dispatcher to the null device."""
+
+    def __init__(self, program, work, window_manager=False, screen_reader=False, scale=None):
+        super().__init__(work)
+        self.program = program
+        self.inchmm = None
+        self.window_manager = window_manager or screen_reader
+        self.screen_reader = screen_reader
+        self.scale = scale
+        self.speech = None
+
     def _start_all(self):
-        # every program of the session keeps its settings and caches in the work folder
-        home = self.work / "home"
-        for folder in ("", ".cache", ".config", ".local/share", ".local/state", "runtime"):
-            (home / folder).mkdir(parents=True, exist_ok=True)
-        (home / "runtime").chmod(0o700)
-        os.environ.update(HOME=str(home), XDG_CACHE_HOME=str(home / ".cache"),
-                          XDG_CONFIG_HOME=str(home / ".config"),
-                          XDG_DATA_HOME=str(home / ".local/share"),
-                          XDG_STATE_HOME=str(home / ".local/state"),
-                          XDG_RUNTIME_DIR=str(home / "runtime"))
+        os.environ.update(private_home(self.work))
+        home = Path(os.environ["HOME"])
         os.environ["DISPLAY"] = start_xvfb(self.start, self.work, "800x600x24")
 
         bus = self.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
@@ -117,11 +143,7 @@ class Session:
                          text=True)
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
         if self.window_manager:
-            # the desktop's own openbox settings, as a user of it has them
-            self.start(["openbox", "--config-file", "/etc/xdg/openbox/rc.xml"],
-                       stderr=open(self.work / "openbox.log", "w"))
-            # a window mapped before the manager runs is neither framed nor focused
-            wait_for("the window manager", window_manager_running)
+            self.start_window_manager()
         self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                    stderr=open(self.work / "at-spi.log", "w"))
         if self.screen_reader:
@@ -172,9 +194,6 @@ class Session:
                    stderr=subprocess.STDOUT)
         self.speech = SpeechLog(log)
         self.speech.wait_for("Screen reader on.")
-
-    def __exit__(self, *_):
-        end_processes(self.processes)
 
     def top_level(self, name):
         """The window or dialog of that name, or None."""
@@ -469,23 +488,25 @@ def spoken_road(typed, results):
     return said
 
 
-def case_speech_roads(session):
-    session.speech.set_mark()
-    for key in "1.1/2":
+def type_as_a_person(session, keys):
+    """One key at a time, as fast as a quick typist, without waiting for what Orca says."""
+    for key in keys:
         session.type(key)
         time.sleep(0.15)
-    inches = [("1", "25.4"), (".", None), ("1", "27.94"), ("/", "1.1/"), ("2", "38.1")]
+
+
+def case_speech_roads(session):
+    session.speech.set_mark()
+    type_as_a_person(session, "1.1/2")
     expect_spoken(session, "1.1/2 typed into Inches",
-                  spoken_road("1.1/2", [result for _, result in inches]))
+                  spoken_road("1.1/2", ["25.4", None, "27.94", "1.1/", "38.1"]))
 
     session.key("Tab")
     session.speech.wait_for("Enter a length in millimeters.")
     session.speech.set_mark()
-    for key in "38.1":
-        session.type(key)
-        time.sleep(0.15)
-    millimetres = ["0.11811", "1.496063", None, "1.1/2"]
-    expect_spoken(session, "38.1 typed into Millimeters", spoken_road("38.1", millimetres))
+    type_as_a_person(session, "38.1")
+    expect_spoken(session, "38.1 typed into Millimeters",
+                  spoken_road("38.1", ["0.11811", "1.496063", None, "1.1/2"]))
 
     # coming back to an entry says its name, its text and its result
     session.speech.set_mark()
@@ -519,9 +540,7 @@ def case_speech_emptied(session):
 
 def case_speech_message(session):
     session.speech.set_mark()
-    for key in "1./":
-        session.type(key)
-        time.sleep(0.15)
+    type_as_a_person(session, "1./")
     session.speech.wait_for("OK push button.")
     said = session.speech.since_mark()
     expected = ["alert Erreur de saisie.", "Le format de saisie est : \nxx.yy/zz ou xx.yy.",
@@ -641,6 +660,26 @@ def other_orca_running():
     return False
 
 
+def run_case(case, make_session, body):
+    """Runs body(session) in a session made in a temporary folder, and returns the seconds it
+    took; on a failure, prints it with the session's logs and exits, as a failed test."""
+    adopt_orphans()
+    started = time.monotonic()
+    with tempfile.TemporaryDirectory() as work:
+        try:
+            with make_session(work) as session:
+                body(session)
+        except Failure as failure:
+            print(f"FAILED {case}: {failure}", file=sys.stderr)
+            for log in sorted(Path(work).glob("*.log")):
+                print(f"--- {log.name}\n{log.read_text(errors='replace')[-3000:]}", file=sys.stderr)
+            print("0 passed, 1 failed")
+            sys.exit(1)
+        finally:
+            reap_orphans()
+    return time.monotonic() - started
+
+
 def main():
     program, output, case = sys.argv[1], sys.argv[2], sys.argv[3]
     options = OPTIONS.get(case, {})
@@ -651,22 +690,10 @@ def main():
         if not os.environ.get("INCHMM_E2E_NAMESPACE") and other_orca_running():
             print("another Orca of this user is running and no PID namespace can be made")
             sys.exit(77)
-    adopt_orphans()
     Path(output).mkdir(parents=True, exist_ok=True)
-    started = time.monotonic()
-    with tempfile.TemporaryDirectory() as work:
-        try:
-            with Session(program, work, **options) as session:
-                CASES[case](session, output)
-        except Failure as failure:
-            print(f"FAILED {case}: {failure}", file=sys.stderr)
-            for log in sorted(Path(work).glob("*.log")):
-                print(f"--- {log.name}\n{log.read_text(errors='replace')[-3000:]}", file=sys.stderr)
-            print("0 passed, 1 failed")
-            sys.exit(1)
-        finally:
-            reap_orphans()
-    print(f"{case}: {time.monotonic() - started:.1f} s")
+    seconds = run_case(case, lambda work: Session(program, work, **options),
+                       lambda session: CASES[case](session, output))
+    print(f"{case}: {seconds:.1f} s")
     print("1 passed, 0 failed")
 
 

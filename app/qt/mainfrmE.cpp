@@ -55,11 +55,10 @@ QAccessibleInterface* FrameFactory(const QString& className, QObject* object) {
 mainfrmE::mainfrmE(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
-  static const bool frameFactoryInstalled = [] {
+  [[maybe_unused]] static const bool frameFactoryInstalled = [] {
     QAccessible::installFactory(FrameFactory);
     return true;
   }();
-  (void)frameFactoryInstalled;
   setObjectName(QStringLiteral("mainfrmE"));
   setWindowTitle(Utf8(window_design::Caption));
   setWindowIcon(WindowIcon());

@@ -40,11 +40,10 @@ QAccessibleInterface* NotificationFactory(const QString& className, QObject* obj
 
 ResultVoice::ResultVoice(QWidget* window, std::vector<Column> columns) : QObject(window) {
   setObjectName(QStringLiteral("ResultVoice"));
-  static const bool installed = [] {
+  [[maybe_unused]] static const bool installed = [] {
     QAccessible::installFactory(NotificationFactory);
     return true;
   }();
-  (void)installed;
   for (const Column& column : columns) {
     columns_.push_back({column, column.entry->accessibleDescription()});
     column.entry->installEventFilter(this);

@@ -169,8 +169,9 @@ void mainfrmE::CreateControls() {
   tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                               WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
                               CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, instance_, nullptr);
-  static const std::wstring entryTip = FromUtf8(window_design::InchEntryTooltip);
-  static const std::wstring creditsTip = FromUtf8(window_design::CreditsText());
+  // the tooltip control keeps a copy of each text
+  const std::wstring entryTip = FromUtf8(window_design::InchEntryTooltip);
+  const std::wstring creditsTip = FromUtf8(window_design::CreditsText());
   for (auto [control, tip] : {std::pair{Text1, &entryTip}, std::pair{Label4, &creditsTip}}) {
     TOOLINFOW tool = {};
     tool.cbSize = sizeof tool;
@@ -184,7 +185,6 @@ void mainfrmE::CreateControls() {
 
 // Places the controls and sizes the fonts for the window's dots per inch.
 void mainfrmE::ApplyDpi(UINT dpi) {
-  dpi_ = dpi;
   // the credits have several lines, each as wide at any DPI
   SendMessageW(tooltips_, TTM_SETMAXTIPWIDTH, 0, Scale(400, dpi));
   for (HFONT font : {titleFont_, textFont_, boldFont_}) {
@@ -228,15 +228,18 @@ void mainfrmE::Text1_Change() {
     ShowInputError();
     return;
   }
-  const std::wstring result = FromUtf8(*millimetres);
-  SetWindowTextW(Text3, result.c_str());
-  voice_.Speak(Text3, result, spokenMillimetres_);
+  ShowResult(Text3, FromUtf8(*millimetres));
 }
 
 void mainfrmE::Text2_Change() {
-  const std::wstring result = FromUtf8(conversion::MillimetresToInches(ToUtf8(TextOf(Text2))));
-  SetWindowTextW(Text4, result.c_str());
-  voice_.Speak(Text4, result, spokenInches_);
+  ShowResult(Text4, FromUtf8(conversion::MillimetresToInches(ToUtf8(TextOf(Text2)))));
+}
+
+// A result is said when it is new: not empty, and not what its box showed already.
+void mainfrmE::ShowResult(HWND resultBox, const std::wstring& result) {
+  const bool changed = result != TextOf(resultBox);
+  SetWindowTextW(resultBox, result.c_str());
+  if (changed && !result.empty()) voice_.Speak(resultBox, result);
 }
 
 void mainfrmE::ShowInputError() {

@@ -33,6 +33,7 @@ class mainfrmE {
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   void CreateControls();
   void ApplyDpi(UINT dpi);
+  void ShowResult(HWND resultBox, const std::wstring& result);
   void ShowInputError();
 
   HWND window_ = nullptr;
@@ -42,8 +43,5 @@ class mainfrmE {
   HFONT titleFont_ = nullptr;
   HFONT textFont_ = nullptr;
   HFONT boldFont_ = nullptr;
-  UINT dpi_ = 96;
   ResultVoice voice_;
-  std::wstring spokenMillimetres_;
-  std::wstring spokenInches_;
 };

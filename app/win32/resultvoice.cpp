@@ -27,12 +27,7 @@ ResultVoice::~ResultVoice() {
   if (automation_) FreeLibrary(automation_);
 }
 
-void ResultVoice::Speak(HWND resultBox, const std::wstring& result, std::wstring& lastSpoken) {
-  if (result.empty() || result == lastSpoken) {
-    if (result.empty()) lastSpoken.clear();  // the same result afterwards is news again
-    return;
-  }
-  lastSpoken = result;
+void ResultVoice::Speak(HWND resultBox, const std::wstring& result) {
   if (!hostProvider_ || !raiseNotification_) return;
   IUnknown* provider = nullptr;
   if (FAILED(hostProvider_(resultBox, &provider)) || !provider) return;

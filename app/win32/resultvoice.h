@@ -20,8 +20,8 @@ class ResultVoice {
   ResultVoice(const ResultVoice&) = delete;
   ResultVoice& operator=(const ResultVoice&) = delete;
 
-  // Says the result unless it is empty or the same as this box's last one.
-  void Speak(HWND resultBox, const std::wstring& result, std::wstring& lastSpoken);
+  // Announces the result from its box.
+  void Speak(HWND resultBox, const std::wstring& result);
 
  private:
   using HostProviderFromHwnd = HRESULT(WINAPI*)(HWND, IUnknown**);

@@ -32,12 +32,10 @@ void Fail(const std::string& what) {
   ++failures;
 }
 
-std::string Narrow(const std::wstring& text) { return ToUtf8(text); }
-
 void ExpectEqual(const std::string& what, const std::wstring& actual,
                  const std::wstring& expected) {
   if (actual != expected) {
-    Fail(what + ": expected \"" + Narrow(expected) + "\", got \"" + Narrow(actual) + "\"");
+    Fail(what + ": expected \"" + ToUtf8(expected) + "\", got \"" + ToUtf8(actual) + "\"");
   }
 }
 
@@ -198,8 +196,8 @@ void TypeAndRead(Program& program, int entry, int result, const std::wstring& ty
     TypeCharacter(typed[index]);
     const std::wstring sofar = typed.substr(0, index + 1);
     if (!WaitFor([&] { return TextOf(entryBox) == sofar && TextOf(resultBox) == shown[index]; })) {
-      ExpectEqual("the entry after typing " + Narrow(sofar), TextOf(entryBox), sofar);
-      ExpectEqual("the result for " + Narrow(sofar), TextOf(resultBox), shown[index]);
+      ExpectEqual("the entry after typing " + ToUtf8(sofar), TextOf(entryBox), sofar);
+      ExpectEqual("the result for " + ToUtf8(sofar), TextOf(resultBox), shown[index]);
     }
   }
 }
@@ -272,11 +270,9 @@ void CheckWindow(Program& program, int dpi) {
                   expected.bordered);
     } else {
       Expect(name + " is no tab stop", !(controlStyle & WS_TABSTOP));
-    }
-    if (expected.id != control_id::Label4) {
-      const LONG alignment = controlStyle & SS_TYPEMASK;
-      if (expected.kind == std::wstring(L"Static")) {
-        ExpectEqual(name + " is centred", alignment, SS_CENTER);
+      // the title and the headings are centred; the credits mark is not
+      if (expected.id != control_id::Label4) {
+        ExpectEqual(name + " is centred", controlStyle & SS_TYPEMASK, SS_CENTER);
       }
     }
   }
@@ -412,7 +408,7 @@ void CheckEntries(Program& program) {
     DWORD_PTR ignored;
     SendMessageTimeoutW(program.Control(row.entry), WM_SETTEXT, 0,
                         reinterpret_cast<LPARAM>(row.text), SMTO_ABORTIFHUNG, 5000, &ignored);
-    ExpectEqual("the result for \"" + Narrow(row.text) + "\"", TextOf(program.Control(row.result)),
+    ExpectEqual("the result for \"" + ToUtf8(row.text) + "\"", TextOf(program.Control(row.result)),
                 row.expected);
   }
   // a long paste converts whole, past the edit control's default limit of 30,000
@@ -593,9 +589,9 @@ void CheckResources(const std::wstring& path) {
     const std::wstring key = std::wstring(L"\\StringFileInfo\\040C04B0\\") + name;
     if (!VerQueryValueW(data.data(), key.c_str(), reinterpret_cast<void**>(&value), &length) ||
         length == 0) {
-      Fail("the version record has no " + Narrow(name));
+      Fail("the version record has no " + ToUtf8(name));
     } else if (std::wstring(name).ends_with(L"Version")) {
-      ExpectEqual(Narrow(name), value, L"1.00.0003");
+      ExpectEqual(ToUtf8(name), value, L"1.00.0003");
     }
   }
 
@@ -664,7 +660,7 @@ int wmain(int argc, wchar_t** argv) {
       program.Close();
     }
   }
-  std::printf("%s: %s\n", Narrow(testCase).c_str(), failures ? "failed" : "passed");
+  std::printf("%s: %s\n", ToUtf8(testCase).c_str(), failures ? "failed" : "passed");
   std::printf("%d passed, %d failed\n", failures ? 0 : 1, failures ? 1 : 0);
   return failures ? 1 : 0;
 }

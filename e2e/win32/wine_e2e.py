@@ -13,13 +13,12 @@ import os
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from converter_e2e import (Failure, adopt_orphans, end_processes, reap_orphans,  # noqa: E402
-                           screenshot, start_xvfb, wait_for, window_manager_running)
+from converter_e2e import (Failure, ProcessSession, private_home, run_case,  # noqa: E402
+                           screenshot, start_xvfb)
 
 DRIVER_TIMEOUT = 120
 
@@ -28,42 +27,22 @@ def windows_path(path):
     return "Z:" + str(Path(path).resolve()).replace("/", "\\")
 
 
-class WineSession:
+class WineSession(ProcessSession):
     def __init__(self, template, work):
+        super().__init__(work)
         self.template = Path(template)
-        self.work = Path(work)
         self.prefix = self.work / "prefix"
-        self.processes = []
-
-    def start(self, command, **options):
-        process = subprocess.Popen(command, start_new_session=True, env=self.env, **options)
-        self.processes.append(process)
-        return process
-
-    def __enter__(self):
-        try:
-            self._start_all()
-        except BaseException:
-            self.__exit__()
-            raise
-        return self
 
     def _start_all(self):
         if not (self.template / "system.reg").exists():
             raise Failure(f"no Wine template prefix at {self.template}")
         shutil.copytree(self.template, self.prefix, symlinks=True)
-        home = self.work / "home"
-        home.mkdir()
-        self.env = dict(os.environ, HOME=str(home), XDG_CACHE_HOME=str(home / ".cache"),
-                        XDG_CONFIG_HOME=str(home / ".config"),
-                        XDG_DATA_HOME=str(home / ".local" / "share"), WINEPREFIX=str(self.prefix),
+        self.env = dict(os.environ, **private_home(self.work), WINEPREFIX=str(self.prefix),
                         WINEDEBUG="-all",
                         WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
         self.env["DISPLAY"] = os.environ["DISPLAY"] = start_xvfb(self.start, self.work,
                                                                  "1024x768x24")
-        self.start(["openbox", "--config-file", "/etc/xdg/openbox/rc.xml"],
-                   stderr=open(self.work / "openbox.log", "w"))
-        wait_for("the window manager", window_manager_running)
+        self.start_window_manager()
         self.start(["wineserver", "--foreground", "--persistent"],
                    stderr=open(self.work / "wineserver.log", "w"))
 
@@ -101,52 +80,43 @@ class WineSession:
         self.env["INCHMM_UIA_LOG"] = windows_path(log)
 
     def __exit__(self, *_):
-        if hasattr(self, "env"):
+        if self.env:
             subprocess.run(["wineserver", "--kill"], env=self.env, capture_output=True)
-        end_processes(self.processes)
+        super().__exit__()
+
+
+def run_driver(session, driver, program, standin, output, case, dpi):
+    if dpi != "96":
+        session.set_dpi(dpi)
+    if case == "results":
+        session.install_uia_standin(standin)
+    # the driver leaves the window open until the screen is taken
+    mark = session.work / "screenshot-mark"
+    session.env["INCHMM_SCREENSHOT_MARK"] = windows_path(mark)
+    picture = Path(output) / f"wine-{case}-{dpi}.png"
+
+    def take_screenshot():
+        if mark.exists():
+            time.sleep(0.3)  # the last repaint
+            screenshot("root", picture)
+            mark.unlink()
+    if case == "inside":  # the window's own test program, in place of the driver
+        command = [driver]
+    else:
+        command = [driver, windows_path(program), case, dpi]
+    status, said = session.wine(*command, timeout=DRIVER_TIMEOUT, while_running=take_screenshot)
+    print(said, end="")
+    if status != 0:
+        sys.exit(1)
 
 
 def main():
     template, driver, program, standin, output, case = sys.argv[1:7]
     dpi = sys.argv[7] if len(sys.argv) > 7 else "96"
-    adopt_orphans()
-    started = time.monotonic()
-    with tempfile.TemporaryDirectory() as work:
-        try:
-            with WineSession(template, work) as session:
-                if dpi != "96":
-                    session.set_dpi(dpi)
-                if case == "results":
-                    session.install_uia_standin(standin)
-                # the driver leaves the window open until the screen is taken
-                mark = Path(work) / "screenshot-mark"
-                session.env["INCHMM_SCREENSHOT_MARK"] = windows_path(mark)
-                picture = Path(output) / f"wine-{case}-{dpi}.png"
-
-                def take_screenshot():
-                    if mark.exists():
-                        time.sleep(0.3)  # the last repaint
-                        screenshot("root", picture)
-                        mark.unlink()
-                if case == "inside":  # the window's own test program, in place of the driver
-                    command = [driver]
-                else:
-                    command = [driver, windows_path(program), case, dpi]
-                status, said = session.wine(*command, timeout=DRIVER_TIMEOUT,
-                                            while_running=take_screenshot)
-                print(said, end="")
-                if status != 0:
-                    sys.exit(1)
-        except (Failure, subprocess.TimeoutExpired) as failure:
-            print(f"FAILED {case}: {failure}", file=sys.stderr)
-            for log in sorted(Path(work).glob("*.log")):
-                print(f"--- {log.name}\n{log.read_text(errors='replace')[-2000:]}",
-                      file=sys.stderr)
-            print("0 passed, 1 failed")
-            sys.exit(1)
-        finally:
-            reap_orphans()
-    print(f"{case} at {dpi} DPI: {time.monotonic() - started:.1f} s")
+    seconds = run_case(case, lambda work: WineSession(template, work),
+                       lambda session: run_driver(session, driver, program, standin, output,
+                                                  case, dpi))
+    print(f"{case} at {dpi} DPI: {seconds:.1f} s")
 
 
 if __name__ == "__main__":

@@ -6,11 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
-#include <vector>
 
 #include "controlids.h"
 #include "mainfrmE.h"
@@ -113,28 +110,6 @@ TEST_F(Win32Window, EntriesConvertAndResultsRunNothing) {
   // UTF-16 crosses to the core as UTF-8 and back
   SetText(control_id::Text1, L"\u00BD 2");
   EXPECT_EQ(TextOf(control_id::Text3), L"0");
-}
-
-// A figure for the report, not a timed test: one change of an entry, its handler and the
-// result written, inside the program's process.
-TEST_F(Win32Window, ReportsTheHandlerTime) {
-  LARGE_INTEGER frequency;
-  QueryPerformanceFrequency(&frequency);
-  for (int id : {control_id::Text1, control_id::Text2}) {
-    std::vector<double> times;
-    const wchar_t* texts[] = {L"2.75", L"1.1/2", L"38.1"};
-    for (int round = 0; round < 1000; ++round) {
-      LARGE_INTEGER before, after;
-      QueryPerformanceCounter(&before);
-      SetText(id, texts[round % 3]);
-      QueryPerformanceCounter(&after);
-      times.push_back(1e6 * static_cast<double>(after.QuadPart - before.QuadPart) /
-                      static_cast<double>(frequency.QuadPart));
-    }
-    std::sort(times.begin(), times.end());
-    std::printf("Text%d: a change, its handler and the result written: median %.1f us\n",
-                id == control_id::Text1 ? 1 : 2, times[times.size() / 2]);
-  }
 }
 
 }  // namespace
