@@ -1,59 +1,170 @@
 // SPDX-FileCopyrightText: 2026 The inchmm developers
 // SPDX-License-Identifier: MIT
-// The converter window as both front ends draw it: its texts, the place and size of each
-// control at 96 dots per inch, and its fonts. Texts are UTF-8.
+// The converter window as both front ends draw it: one row a control, in tab order, with its
+// kind, its place and size at 96 dots per inch, its font, its texts and what a screen reader
+// calls it. A front end walks the table; it holds no text, box, font or name of its own.
+// Texts are UTF-8.
 #pragma once
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "credits.h"
 
 namespace window_design {
 
 inline constexpr char Caption[] = "Converter mm <> in";
-inline constexpr char Title[] = "Converter";
-inline constexpr char InchesHeading[] = "Inches / Millimeters";
-inline constexpr char MillimetresHeading[] = "Millimeters / Inches";
-inline constexpr char CreditsMark[] = "\u00A9";
-inline constexpr char InchEntryTooltip[] = " Enter =  Inche . fraction or Inche . decimal ";
 
-// The input-error message; its prompt is two lines, joined by the platform's line break.
+// The client area, in pixels at 96 DPI.
+inline constexpr int ClientWidth = 249;
+inline constexpr int ClientHeight = 105;
+
+struct Box {
+  int left, top, width, height;
+};
+
+// Arial throughout. The window's default font, which Text1 and Label4 use, is Text: the face
+// and size of Text2, so that both entries look alike.
+inline constexpr char FontFace[] = "Arial";
+enum class Font { Title, Text, Bold };
+struct FontSize {
+  double points;
+  bool bold;
+};
+constexpr FontSize SizeOf(Font font) {
+  switch (font) {
+    case Font::Title:
+      return {14.25, false};
+    case Font::Bold:
+      return {8.25, true};
+    case Font::Text:
+      break;
+  }
+  return {8.25, false};
+}
+
+// Labels show a text; an entry is typed into and converted; a result is written by its
+// entry's handler and can be selected and copied, not edited.
+enum class Kind { Label, Entry, Result };
+
+inline constexpr char InchEntryTooltip[] = " Enter =  Inche . fraction or Inche . decimal ";
+enum class Tooltip { None, InchEntry, Credits };
+
+struct Control {
+  std::string_view name;
+  Kind kind;
+  Box box;
+  Font font;
+  bool centred;
+  std::string_view text;  // at start
+  Tooltip tooltip;
+  std::string_view accessibleName;
+  // "" where the tooltip, its spaces collapsed, says it; a label without either has none
+  std::string_view accessibleDescription;
+};
+
+// In tab order.
+inline constexpr std::array<Control, 8> Controls{{
+    {"Label1",
+     Kind::Label,
+     {8, 8, 233, 25},
+     Font::Title,
+     true,
+     "Converter",
+     Tooltip::None,
+     "Converter",
+     ""},
+    {"Text1",
+     Kind::Entry,
+     {8, 56, 113, 19},
+     Font::Text,
+     false,
+     "",
+     Tooltip::InchEntry,
+     "Inches",
+     ""},
+    {"Text2",
+     Kind::Entry,
+     {128, 56, 113, 19},
+     Font::Text,
+     false,
+     "",
+     Tooltip::None,
+     "Millimeters",
+     "Enter a length in millimeters"},
+    {"Text3",
+     Kind::Result,
+     {8, 80, 113, 19},
+     Font::Bold,
+     false,
+     "",
+     Tooltip::None,
+     "Millimeters result",
+     "The inches entered, in millimeters"},
+    {"Text4",
+     Kind::Result,
+     {128, 80, 113, 19},
+     Font::Bold,
+     false,
+     "",
+     Tooltip::None,
+     "Inches result",
+     "The millimeters entered, in inches"},
+    {"Label2",
+     Kind::Label,
+     {16, 40, 97, 17},
+     Font::Text,
+     true,
+     "Inches / Millimeters",
+     Tooltip::None,
+     "Inches to millimeters",
+     ""},
+    {"Label3",
+     Kind::Label,
+     {136, 40, 97, 17},
+     Font::Text,
+     true,
+     "Millimeters / Inches",
+     Tooltip::None,
+     "Millimeters to inches",
+     ""},
+    {"Label4",
+     Kind::Label,
+     {232, 8, 17, 17},
+     Font::Text,
+     false,
+     "\u00A9",
+     Tooltip::Credits,
+     "Credits",
+     ""},
+}};
+
+// Each entry converts into the result box beneath it.
+struct Column {
+  std::string_view entry;
+  std::string_view result;
+};
+inline constexpr std::array<Column, 2> Columns{{{"Text1", "Text3"}, {"Text2", "Text4"}}};
+
+// The input-error message; its prompt is two lines.
 inline constexpr char MessageTitle[] = "Erreur de saisie";
 inline constexpr char MessageFirstLine[] = "Le format de saisie est : ";
 inline constexpr char MessageSecondLine[] = "xx.yy/zz ou xx.yy";
 
-// The client area, and each control's left, top, width and height, in pixels at 96 DPI.
-inline constexpr int ClientWidth = 249;
-inline constexpr int ClientHeight = 105;
-struct Box {
-  int left, top, width, height;
-};
-inline constexpr Box Label1Box{8, 8, 233, 25};
-inline constexpr Box Text1Box{8, 56, 113, 19};
-inline constexpr Box Text2Box{128, 56, 113, 19};
-inline constexpr Box Text3Box{8, 80, 113, 19};
-inline constexpr Box Text4Box{128, 80, 113, 19};
-inline constexpr Box Label2Box{16, 40, 97, 17};
-inline constexpr Box Label3Box{136, 40, 97, 17};
-inline constexpr Box Label4Box{232, 8, 17, 17};
-
-// Fonts: Arial throughout. The window's default, which Text1 and Label4 use, is the face and
-// size of Text2, so that both entries look alike.
-inline constexpr char FontFace[] = "Arial";
-inline constexpr double TitlePoints = 14.25;
-inline constexpr double TextPoints = 8.25;
+// The prompt, its lines joined by the platform's line break ("\r\n" on Windows).
+std::string MessagePrompt(std::string_view lineBreak);
 
 // "inchmm 1.00.0003 © 2026 The inchmm developers", then the homepage and the report address
 // where they were configured; an address that was not is left out rather than made up.
-inline std::string CreditsText() {
-  std::string text = std::string(credits::Program) + " " + credits::Version + " \u00A9 " +
-                     credits::Years + " " + credits::Makers;
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  if (credits::Homepage[0] != '\0') text += std::string("\n") + credits::Homepage;
-  if (credits::ReportAddress[0] != '\0')
-    text += std::string("\nReports: ") + credits::ReportAddress;
-  return text;
-}
+std::string CreditsText();
+
+std::string TooltipOf(const Control& control);
+
+// What a screen reader says after a control's name.
+std::string DescriptionOf(const Control& control);
+
+// A result is said when it is news: not empty, and not what its box shows already.
+bool IsNews(std::string_view shown, std::string_view result);
 
 }  // namespace window_design

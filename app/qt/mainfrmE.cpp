@@ -16,6 +16,8 @@
 #include <QSpacerItem>
 
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "../icons/inchmm.xpm"
 #include "conversion.h"
@@ -24,11 +26,12 @@
 
 namespace {
 
-QFont Arial(double pointSize, bool bold = false) {
-  QFont font(QString::fromUtf8(window_design::FontFace));
-  font.setPointSizeF(pointSize);
-  font.setBold(bold);
-  return font;
+QFont FontFor(window_design::Font font) {
+  const window_design::FontSize size = window_design::SizeOf(font);
+  QFont chosen(QString::fromUtf8(window_design::FontFace));
+  chosen.setPointSizeF(size.points);
+  chosen.setBold(size.bold);
+  return chosen;
 }
 
 // Reading the XPM is a fifth of the window's construction: read it once.
@@ -37,9 +40,9 @@ QIcon WindowIcon() {
   return QIcon(QPixmap::fromImage(image));
 }
 
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
-
-QRect Geometry(window_design::Box box) { return {box.left, box.top, box.width, box.height}; }
+QString Utf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The window is a frame to the accessibility bus, as a top-level window is; a plain QWidget
 // would be exposed as a filler.
@@ -48,6 +51,42 @@ QAccessibleInterface* FrameFactory(const QString& className, QObject* object) {
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
   }
   return nullptr;
+}
+
+QWidget* CreateControl(const window_design::Control& design, QWidget* window) {
+  using window_design::Kind;
+  QWidget* control = nullptr;
+  if (design.kind == Kind::Label) {
+    auto* label = new QLabel(Utf8(design.text), window);
+    if (design.centred) label->setAlignment(Qt::AlignCenter);
+    control = label;
+  } else {
+    auto* box = new QLineEdit(Utf8(design.text), window);
+    // a long paste is converted whole, not cut at QLineEdit's default of 32767 characters
+    box->setMaxLength(std::numeric_limits<int>::max());
+    if (design.centred) box->setAlignment(Qt::AlignCenter);
+    if (design.kind == Kind::Result) {
+      // results can be selected and copied, not edited; frameless, but a keyboard user sees
+      // where the focus is even when the result is empty
+      box->setReadOnly(true);
+      box->setFrame(false);
+      box->setStyleSheet(
+          QStringLiteral("QLineEdit { border: 1px solid transparent; }"
+                         "QLineEdit:focus { border: 1px solid palette(highlight); }"));
+    }
+    control = box;
+  }
+  control->setObjectName(Utf8(design.name));
+  control->setGeometry(design.box.left, design.box.top, design.box.width, design.box.height);
+  control->setFont(FontFor(design.font));
+  control->setToolTip(Utf8(window_design::TooltipOf(design)));
+  // a label with a tooltip has more to tell than it shows
+  if (design.kind == Kind::Label && design.tooltip != window_design::Tooltip::None) {
+    control->setCursor(Qt::WhatsThisCursor);
+  }
+  control->setAccessibleName(Utf8(design.accessibleName));
+  control->setAccessibleDescription(Utf8(window_design::DescriptionOf(design)));
+  return control;
 }
 
 }  // namespace
@@ -63,79 +102,38 @@ mainfrmE::mainfrmE(QWidget* parent)
   setWindowTitle(Utf8(window_design::Caption));
   setWindowIcon(WindowIcon());
   setFixedSize(window_design::ClientWidth, window_design::ClientHeight);
-  // the default font of Text1 and Label4: the face and size of Text2, so both entries match
-  setFont(Arial(window_design::TextPoints));
+  setFont(FontFor(window_design::Font::Text));
 
-  auto makeLabel = [this](const char* name, const QString& text, window_design::Box box) {
-    auto* label = new QLabel(text, this);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(Geometry(box));
-    return label;
-  };
-  auto makeBox = [this](const char* name, window_design::Box geometry) {
-    auto* box = new QLineEdit(this);
-    box->setObjectName(QLatin1String(name));
-    box->setGeometry(Geometry(geometry));
-    // a long paste is converted whole, not cut at QLineEdit's default of 32767 characters
-    box->setMaxLength(std::numeric_limits<int>::max());
-    return box;
-  };
-
-  Label1 = makeLabel("Label1", Utf8(window_design::Title), window_design::Label1Box);
-  Text1 = makeBox("Text1", window_design::Text1Box);
-  Text2 = makeBox("Text2", window_design::Text2Box);
-  Text3 = makeBox("Text3", window_design::Text3Box);
-  Text4 = makeBox("Text4", window_design::Text4Box);
-  Label2 = makeLabel("Label2", Utf8(window_design::InchesHeading), window_design::Label2Box);
-  Label3 = makeLabel("Label3", Utf8(window_design::MillimetresHeading), window_design::Label3Box);
-  Label4 = makeLabel("Label4", Utf8(window_design::CreditsMark), window_design::Label4Box);
-
-  Label1->setFont(Arial(window_design::TitlePoints));
-  Text2->setFont(font());
-  Text3->setFont(Arial(window_design::TextPoints, true));
-  Text4->setFont(Arial(window_design::TextPoints, true));
-  Label2->setFont(font());
-  Label3->setFont(font());
-  for (QLabel* label : {Label1, Label2, Label3}) label->setAlignment(Qt::AlignCenter);
-
-  Text1->setToolTip(Utf8(window_design::InchEntryTooltip));
-  Label4->setToolTip(QString::fromStdString(window_design::CreditsText()));
-  // the credits mark sits over the end of the title and says it has more to tell
-  Label4->raise();
-  Label4->setCursor(Qt::WhatsThisCursor);
-
-  // results can be selected and copied, not edited; frameless, but a keyboard user sees
-  // where the focus is even when the result is empty
-  for (QLineEdit* result : {Text3, Text4}) {
-    result->setReadOnly(true);
-    result->setFrame(false);
-    result->setStyleSheet(
-        QStringLiteral("QLineEdit { border: 1px solid transparent; }"
-                       "QLineEdit:focus { border: 1px solid palette(highlight); }"));
+  // created in tab order: the boxes take the focus in the order of the table
+  QWidget* previousBox = nullptr;
+  for (const window_design::Control& design : window_design::Controls) {
+    QWidget* control = CreateControl(design, this);
+    if (design.kind == window_design::Kind::Label) continue;
+    if (previousBox) setTabOrder(previousBox, control);
+    previousBox = control;
   }
+  Label1 = Control<QLabel>("Label1");
+  Text1 = Control<QLineEdit>("Text1");
+  Text2 = Control<QLineEdit>("Text2");
+  Text3 = Control<QLineEdit>("Text3");
+  Text4 = Control<QLineEdit>("Text4");
+  Label2 = Control<QLabel>("Label2");
+  Label3 = Control<QLabel>("Label3");
+  Label4 = Control<QLabel>("Label4");
 
-  setTabOrder(Text1, Text2);
-  setTabOrder(Text2, Text3);
-  setTabOrder(Text3, Text4);
-
-  Label1->setAccessibleName(Utf8(window_design::Title));
-  Text1->setAccessibleName(QStringLiteral("Inches"));
-  Text1->setAccessibleDescription(Text1->toolTip().simplified());
-  Text2->setAccessibleName(QStringLiteral("Millimeters"));
-  Text2->setAccessibleDescription(QStringLiteral("Enter a length in millimeters"));
-  Text3->setAccessibleName(QStringLiteral("Millimeters result"));
-  Text3->setAccessibleDescription(QStringLiteral("The inches entered, in millimeters"));
-  Text4->setAccessibleName(QStringLiteral("Inches result"));
-  Text4->setAccessibleDescription(QStringLiteral("The millimeters entered, in inches"));
-  Label2->setAccessibleName(QStringLiteral("Inches to millimeters"));
-  Label3->setAccessibleName(QStringLiteral("Millimeters to inches"));
-  Label4->setAccessibleName(QStringLiteral("Credits"));
-  Label4->setAccessibleDescription(Label4->toolTip());
-
-  new ResultVoice(this, {{Text1, Text3}, {Text2, Text4}});
+  std::vector<ResultVoice::Column> columns;
+  for (const window_design::Column& column : window_design::Columns) {
+    columns.push_back({Control<QLineEdit>(column.entry), Control<QLineEdit>(column.result)});
+  }
+  voice_ = new ResultVoice(this, std::move(columns));
 
   connect(Text1, &QLineEdit::textChanged, this, &mainfrmE::Text1_Change);
   connect(Text2, &QLineEdit::textChanged, this, &mainfrmE::Text2_Change);
+}
+
+template <typename Widget>
+Widget* mainfrmE::Control(std::string_view name) const {
+  return findChild<Widget*>(Utf8(name), Qt::FindDirectChildrenOnly);
 }
 
 void mainfrmE::Text1_Change() {
@@ -144,19 +142,22 @@ void mainfrmE::Text1_Change() {
     ShowInputError();
     return;
   }
-  Text3->setText(QString::fromStdString(*millimetres));
+  ShowResult(Text3, *millimetres);
 }
 
 void mainfrmE::Text2_Change() {
-  Text4->setText(
-      QString::fromStdString(conversion::MillimetresToInches(Text2->text().toStdString())));
+  ShowResult(Text4, conversion::MillimetresToInches(Text2->text().toStdString()));
+}
+
+void mainfrmE::ShowResult(QLineEdit* resultBox, const std::string& result) {
+  const bool news = window_design::IsNews(resultBox->text().toStdString(), result);
+  resultBox->setText(QString::fromStdString(result));
+  if (news) voice_->Speak(resultBox->text());
 }
 
 void mainfrmE::ShowInputError() {
   QMessageBox message(QMessageBox::NoIcon, Utf8(window_design::MessageTitle),
-                      Utf8(window_design::MessageFirstLine) + QLatin1Char('\n') +
-                          Utf8(window_design::MessageSecondLine),
-                      QMessageBox::Ok, this);
+                      Utf8(window_design::MessagePrompt("\n")), QMessageBox::Ok, this);
   message.setObjectName(QStringLiteral("InputError"));
   message.setEscapeButton(QMessageBox::Ok);
   // wide enough that a window manager's title bar shows the whole title beside its buttons

@@ -5,8 +5,12 @@
 
 #include <QWidget>
 
+#include <string>
+#include <string_view>
+
 class QLabel;
 class QLineEdit;
+class ResultVoice;
 
 class mainfrmE : public QWidget {
   Q_OBJECT
@@ -28,5 +32,10 @@ class mainfrmE : public QWidget {
   void Text2_Change();
 
  private:
+  template <typename Widget>
+  Widget* Control(std::string_view name) const;
+  void ShowResult(QLineEdit* resultBox, const std::string& result);
   void ShowInputError();
+
+  ResultVoice* voice_ = nullptr;
 };

@@ -47,12 +47,10 @@ ResultVoice::ResultVoice(QWidget* window, std::vector<Column> columns) : QObject
   for (const Column& column : columns) {
     columns_.push_back({column, column.entry->accessibleDescription()});
     column.entry->installEventFilter(this);
-    connect(column.result, &QLineEdit::textChanged, this, &ResultVoice::Speak);
   }
 }
 
 void ResultVoice::Speak(const QString& result) {
-  if (result.isEmpty()) return;  // an emptied entry has nothing to tell
   spoken_ = result;
   QAccessibleEvent shown(this, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);

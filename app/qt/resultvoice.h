@@ -24,6 +24,9 @@ class ResultVoice : public QObject {
   };
   ResultVoice(QWidget* window, std::vector<Column> columns);
 
+  // Announces a new result; the window decides which results are new.
+  void Speak(const QString& result);
+
   // What the notification says: the newest result.
   QString Spoken() const { return spoken_; }
 
@@ -31,8 +34,6 @@ class ResultVoice : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Speak(const QString& result);
-
   struct DescribedColumn {
     Column column;
     QString hint;  // the entry's description while it has no result

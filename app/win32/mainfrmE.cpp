@@ -34,11 +34,12 @@ UINT DpiOf(HWND window) {
 
 int Scale(int pixels, UINT dpi) { return MulDiv(pixels, static_cast<int>(dpi), 96); }
 
-HFONT Arial(double points, bool bold, UINT dpi) {
+HFONT CreateFontFor(window_design::Font design, UINT dpi) {
+  const window_design::FontSize size = window_design::SizeOf(design);
   const std::wstring face = FromUtf8(window_design::FontFace);
   LOGFONTW font = {};
-  font.lfHeight = -static_cast<LONG>(std::lround(points * dpi / 72.0));
-  font.lfWeight = bold ? FW_BOLD : FW_NORMAL;
+  font.lfHeight = -static_cast<LONG>(std::lround(size.points * dpi / 72.0));
+  font.lfWeight = size.bold ? FW_BOLD : FW_NORMAL;
   font.lfCharSet = DEFAULT_CHARSET;
   font.lfQuality = CLEARTYPE_QUALITY;
   lstrcpynW(font.lfFaceName, face.c_str(), LF_FACESIZE);
@@ -50,6 +51,20 @@ std::wstring TextOf(HWND control) {
   text.resize(static_cast<std::size_t>(
       GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
   return text;
+}
+
+bool Overlap(window_design::Box one, window_design::Box other) {
+  return one.left < other.left + other.width && other.left < one.left + one.width &&
+         one.top < other.top + other.height && other.top < one.top + one.height;
+}
+
+bool UnderALaterControl(std::size_t index) {
+  for (std::size_t later = index + 1; later < window_design::Controls.size(); ++later) {
+    if (Overlap(window_design::Controls[index].box, window_design::Controls[later].box)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 void Place(HWND control, window_design::Box box, UINT dpi) {
@@ -134,7 +149,7 @@ LRESULT mainfrmE::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       PostQuitMessage(0);
       return 0;
     case WM_NCDESTROY:
-      for (HFONT font : {titleFont_, textFont_, boldFont_}) DeleteObject(font);
+      for (HFONT font : fonts_) DeleteObject(font);
       SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
       delete this;
       return 0;
@@ -144,70 +159,72 @@ LRESULT mainfrmE::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void mainfrmE::CreateControls() {
-  auto create = [this](const wchar_t* kind, const char* text, DWORD style, DWORD extended, int id) {
-    const std::wstring wide = FromUtf8(text);
-    return CreateWindowExW(extended, kind, wide.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
-                           window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_,
-                           nullptr);
-  };
-  constexpr DWORD entry = WS_TABSTOP | ES_AUTOHSCROLL;
-  // created in tab order
-  // the title does not paint over the credits mark, which sits over its end
-  Label1 =
-      create(L"STATIC", window_design::Title, SS_CENTER | WS_CLIPSIBLINGS, 0, control_id::Label1);
-  Text1 = create(L"EDIT", "", entry, WS_EX_CLIENTEDGE, control_id::Text1);
-  Text2 = create(L"EDIT", "", entry, WS_EX_CLIENTEDGE, control_id::Text2);
-  // results can be selected and copied, not edited; no border
-  Text3 = create(L"EDIT", "", entry | ES_READONLY, 0, control_id::Text3);
-  Text4 = create(L"EDIT", "", entry | ES_READONLY, 0, control_id::Text4);
-  Label2 = create(L"STATIC", window_design::InchesHeading, SS_CENTER, 0, control_id::Label2);
-  Label3 = create(L"STATIC", window_design::MillimetresHeading, SS_CENTER, 0, control_id::Label3);
-  Label4 = create(L"STATIC", window_design::CreditsMark, SS_NOTIFY, 0, control_id::Label4);
-  // a long paste is converted whole, not cut at the edit control's default of 30,000
-  for (HWND box : {Text1, Text2, Text3, Text4}) SendMessageW(box, EM_SETLIMITTEXT, 0, 0);
-
+  using window_design::Kind;
   tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                               WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
                               CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, instance_, nullptr);
-  // the tooltip control keeps a copy of each text
-  const std::wstring entryTip = FromUtf8(window_design::InchEntryTooltip);
-  const std::wstring creditsTip = FromUtf8(window_design::CreditsText());
-  for (auto [control, tip] : {std::pair{Text1, &entryTip}, std::pair{Label4, &creditsTip}}) {
-    TOOLINFOW tool = {};
-    tool.cbSize = sizeof tool;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = window_;
-    tool.uId = reinterpret_cast<UINT_PTR>(control);
-    tool.lpszText = const_cast<wchar_t*>(tip->c_str());
-    SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  // created in tab order, which is the order of the table
+  for (std::size_t index = 0; index < window_design::Controls.size(); ++index) {
+    const window_design::Control& design = window_design::Controls[index];
+    const bool tooltip = design.tooltip != window_design::Tooltip::None;
+    DWORD style = WS_CHILD | WS_VISIBLE;
+    DWORD extended = 0;
+    const wchar_t* kind = L"EDIT";
+    if (design.kind == Kind::Label) {
+      kind = L"STATIC";
+      // a label beneath a later one (the title, under the credits mark at its end) does not
+      // paint over it; a label with a tooltip must report the mouse to it
+      style |= (design.centred ? SS_CENTER : SS_LEFT) | (tooltip ? SS_NOTIFY : 0);
+      if (UnderALaterControl(index)) style |= WS_CLIPSIBLINGS;
+    } else {
+      style |= WS_TABSTOP | ES_AUTOHSCROLL | (design.centred ? ES_CENTER : ES_LEFT);
+      // results can be selected and copied, not edited; no border
+      if (design.kind == Kind::Result) style |= ES_READONLY;
+      if (design.kind == Kind::Entry) extended |= WS_EX_CLIENTEDGE;
+    }
+    const std::wstring text = FromUtf8(design.text);
+    HWND control = CreateWindowExW(
+        extended, kind, text.c_str(), style, 0, 0, 0, 0, window_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(control_id::First + static_cast<int>(index))),
+        instance_, nullptr);
+    // a long paste is converted whole, not cut at the edit control's default of 30,000
+    if (design.kind != Kind::Label) SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
+    if (tooltip) {
+      // the tooltip control keeps a copy of the text
+      std::wstring tip = FromUtf8(window_design::TooltipOf(design));
+      TOOLINFOW tool = {};
+      tool.cbSize = sizeof tool;
+      tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+      tool.hwnd = window_;
+      tool.uId = reinterpret_cast<UINT_PTR>(control);
+      tool.lpszText = tip.data();
+      SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
   }
+  Label1 = GetDlgItem(window_, control_id::Label1);
+  Text1 = GetDlgItem(window_, control_id::Text1);
+  Text2 = GetDlgItem(window_, control_id::Text2);
+  Text3 = GetDlgItem(window_, control_id::Text3);
+  Text4 = GetDlgItem(window_, control_id::Text4);
+  Label2 = GetDlgItem(window_, control_id::Label2);
+  Label3 = GetDlgItem(window_, control_id::Label3);
+  Label4 = GetDlgItem(window_, control_id::Label4);
 }
 
 // Places the controls and sizes the fonts for the window's dots per inch.
 void mainfrmE::ApplyDpi(UINT dpi) {
   // the credits have several lines, each as wide at any DPI
   SendMessageW(tooltips_, TTM_SETMAXTIPWIDTH, 0, Scale(400, dpi));
-  for (HFONT font : {titleFont_, textFont_, boldFont_}) {
-    if (font) DeleteObject(font);
+  for (std::size_t font = 0; font < fonts_.size(); ++font) {
+    if (fonts_[font]) DeleteObject(fonts_[font]);
+    fonts_[font] = CreateFontFor(static_cast<window_design::Font>(font), dpi);
   }
-  titleFont_ = Arial(window_design::TitlePoints, false, dpi);
-  textFont_ = Arial(window_design::TextPoints, false, dpi);
-  boldFont_ = Arial(window_design::TextPoints, true, dpi);
-  struct Control {
-    HWND window;
-    window_design::Box box;
-    HFONT font;
-  };
-  for (const Control& control : {Control{Label1, window_design::Label1Box, titleFont_},
-                                 Control{Text1, window_design::Text1Box, textFont_},
-                                 Control{Text2, window_design::Text2Box, textFont_},
-                                 Control{Text3, window_design::Text3Box, boldFont_},
-                                 Control{Text4, window_design::Text4Box, boldFont_},
-                                 Control{Label2, window_design::Label2Box, textFont_},
-                                 Control{Label3, window_design::Label3Box, textFont_},
-                                 Control{Label4, window_design::Label4Box, textFont_}}) {
-    Place(control.window, control.box, dpi);
-    SendMessageW(control.window, WM_SETFONT, reinterpret_cast<WPARAM>(control.font), TRUE);
+  for (std::size_t index = 0; index < window_design::Controls.size(); ++index) {
+    const window_design::Control& design = window_design::Controls[index];
+    HWND control = GetDlgItem(window_, control_id::First + static_cast<int>(index));
+    Place(control, design.box, dpi);
+    SendMessageW(control, WM_SETFONT,
+                 reinterpret_cast<WPARAM>(fonts_[static_cast<std::size_t>(design.font)]), TRUE);
   }
   RECT frame = {0, 0, Scale(window_design::ClientWidth, dpi),
                 Scale(window_design::ClientHeight, dpi)};
@@ -228,24 +245,23 @@ void mainfrmE::Text1_Change() {
     ShowInputError();
     return;
   }
-  ShowResult(Text3, FromUtf8(*millimetres));
+  ShowResult(Text3, *millimetres);
 }
 
 void mainfrmE::Text2_Change() {
-  ShowResult(Text4, FromUtf8(conversion::MillimetresToInches(ToUtf8(TextOf(Text2)))));
+  ShowResult(Text4, conversion::MillimetresToInches(ToUtf8(TextOf(Text2))));
 }
 
-// A result is said when it is new: not empty, and not what its box showed already.
-void mainfrmE::ShowResult(HWND resultBox, const std::wstring& result) {
-  const bool changed = result != TextOf(resultBox);
-  SetWindowTextW(resultBox, result.c_str());
-  if (changed && !result.empty()) voice_.Speak(resultBox, result);
+void mainfrmE::ShowResult(HWND resultBox, const std::string& result) {
+  const bool news = window_design::IsNews(ToUtf8(TextOf(resultBox)), result);
+  const std::wstring shown = FromUtf8(result);
+  SetWindowTextW(resultBox, shown.c_str());
+  if (news) voice_.Speak(resultBox, shown);
 }
 
 void mainfrmE::ShowInputError() {
   const std::wstring title = FromUtf8(window_design::MessageTitle);
-  const std::wstring prompt = FromUtf8(window_design::MessageFirstLine) + L"\r\n" +
-                              FromUtf8(window_design::MessageSecondLine);
+  const std::wstring prompt = FromUtf8(window_design::MessagePrompt("\r\n"));
   MessageBoxW(window_, prompt.c_str(), title.c_str(), MB_OK);
   // back to the entry with all of it selected, so that the next keystroke replaces it
   SetFocus(Text1);

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <string>
 
 #include "resultvoice.h"
@@ -33,15 +34,13 @@ class mainfrmE {
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   void CreateControls();
   void ApplyDpi(UINT dpi);
-  void ShowResult(HWND resultBox, const std::wstring& result);
+  void ShowResult(HWND resultBox, const std::string& result);
   void ShowInputError();
 
   HWND window_ = nullptr;
   HINSTANCE instance_ = nullptr;
   HWND tooltips_ = nullptr;
   HWND lastFocus_ = nullptr;
-  HFONT titleFont_ = nullptr;
-  HFONT textFont_ = nullptr;
-  HFONT boldFont_ = nullptr;
+  std::array<HFONT, 3> fonts_ = {};  // by window_design::Font
   ResultVoice voice_;
 };

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTimer>
 #include <QtTest>
@@ -15,7 +16,14 @@
 #include <functional>
 #include <memory>
 
+#include "expectedwindow.h"
 #include "mainfrmE.h"
+
+// Names the control a failed check in a loop was about.
+#define SCOPED_NAME(name)                                    \
+  const auto scopedName = qScopeGuard([&] {                  \
+    if (QTest::currentTestFailed()) qWarning("in %s", name); \
+  })
 
 namespace {
 
@@ -112,7 +120,8 @@ void MainWindowTest::cleanup() {
   QApplication::clipboard()->clear();
 }
 
-void MainWindowTest::typingShowsEachStep_data() {
+// Typed one key at a time: what the result box shows, and so what is announced, after each.
+void AddTypingRows() {
   QTest::addColumn<QString>("entry");
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QStringList>("shown");
@@ -130,6 +139,8 @@ void MainWindowTest::typingShowsEachStep_data() {
       << "Text2"
       << "12.7" << QStringList{"0.03937", "0.472441", "0.472441", "1/2"};
 }
+
+void MainWindowTest::typingShowsEachStep_data() { AddTypingRows(); }
 
 void MainWindowTest::typingShowsEachStep() {
   QFETCH(QString, entry);
@@ -307,8 +318,10 @@ void MainWindowTest::VerifyRejection(const SeenMessage& seen, const QString& ent
                                      const QString& result) {
   QLineEdit* text1 = Box("Text1");
   QVERIFY(seen.seen);
-  QCOMPARE(seen.title, "Erreur de saisie");
-  QCOMPARE(seen.text, "Le format de saisie est : \nxx.yy/zz ou xx.yy");  // two lines, no "\r"
+  QCOMPARE(seen.title, expected::MessageTitle);
+  // two lines, no "\r"
+  QCOMPARE(seen.text,
+           QStringLiteral("%1\n%2").arg(expected::MessageFirstLine, expected::MessageSecondLine));
   QCOMPARE(seen.icon, QMessageBox::NoIcon);
   QCOMPARE(seen.buttons.size(), 1);
   QVERIFY(seen.ok);
@@ -393,14 +406,9 @@ void MainWindowTest::nextKeystrokeReplacesTheRejectedEntry() {
 
 void MainWindowTest::controlGeometry_data() {
   QTest::addColumn<QRect>("geometry");
-  QTest::newRow("Label1") << QRect(8, 8, 233, 25);
-  QTest::newRow("Text1") << QRect(8, 56, 113, 19);
-  QTest::newRow("Text2") << QRect(128, 56, 113, 19);
-  QTest::newRow("Text3") << QRect(8, 80, 113, 19);
-  QTest::newRow("Text4") << QRect(128, 80, 113, 19);
-  QTest::newRow("Label2") << QRect(16, 40, 97, 17);
-  QTest::newRow("Label3") << QRect(136, 40, 97, 17);
-  QTest::newRow("Label4") << QRect(232, 8, 17, 17);
+  for (const expected::Control& control : expected::Controls) {
+    QTest::newRow(control.name) << QRect(control.left, control.top, control.width, control.height);
+  }
 }
 
 void MainWindowTest::controlGeometry() {
@@ -413,9 +421,10 @@ void MainWindowTest::controlGeometry() {
 }
 
 void MainWindowTest::windowIsFixedInSize() {
-  QCOMPARE(window_->size(), QSize(249, 105));
-  QCOMPARE(window_->minimumSize(), QSize(249, 105));
-  QCOMPARE(window_->maximumSize(), QSize(249, 105));
+  const QSize size(expected::ClientWidth, expected::ClientHeight);
+  QCOMPARE(window_->size(), size);
+  QCOMPARE(window_->minimumSize(), size);
+  QCOMPARE(window_->maximumSize(), size);
   QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
 }
 
@@ -423,16 +432,10 @@ void MainWindowTest::fonts_data() {
   QTest::addColumn<QString>("family");
   QTest::addColumn<double>("pointSize");
   QTest::addColumn<bool>("bold");
-  // the window's default font, which Text1 and Label4 use, is Text2's
-  QTest::newRow("mainfrmE") << "Arial" << 8.25 << false;
-  QTest::newRow("Label1") << "Arial" << 14.25 << false;
-  QTest::newRow("Text1") << "Arial" << 8.25 << false;
-  QTest::newRow("Text2") << "Arial" << 8.25 << false;
-  QTest::newRow("Text3") << "Arial" << 8.25 << true;
-  QTest::newRow("Text4") << "Arial" << 8.25 << true;
-  QTest::newRow("Label2") << "Arial" << 8.25 << false;
-  QTest::newRow("Label3") << "Arial" << 8.25 << false;
-  QTest::newRow("Label4") << "Arial" << 8.25 << false;
+  QTest::newRow("mainfrmE") << expected::FontFace << expected::DefaultPoints << false;
+  for (const expected::Control& control : expected::Controls) {
+    QTest::newRow(control.name) << expected::FontFace << control.points << control.bold;
+  }
 }
 
 void MainWindowTest::fonts() {
@@ -454,76 +457,88 @@ void MainWindowTest::fonts() {
 }
 
 void MainWindowTest::captionsAndTooltips() {
-  QCOMPARE(window_->windowTitle(), "Converter mm <> in");
-  struct Caption {
-    const char* name;
-    const char* text;
-    Qt::Alignment alignment;
-  };
-  for (const Caption& caption : {Caption{"Label1", "Converter", Qt::AlignCenter},
-                                 Caption{"Label2", "Inches / Millimeters", Qt::AlignCenter},
-                                 Caption{"Label3", "Millimeters / Inches", Qt::AlignCenter},
-                                 Caption{"Label4", "\u00A9", Qt::AlignLeft | Qt::AlignVCenter}}) {
-    auto* label = window_->findChild<QLabel*>(caption.name);
-    QVERIFY2(label, caption.name);
-    QCOMPARE(label->text(), QString::fromUtf8(caption.text));
-    QCOMPARE(label->alignment(), caption.alignment);
+  QCOMPARE(window_->windowTitle(), expected::Caption);
+  const QString credits = QStringLiteral(PROJECT_NAME " " PROJECT_VERSION) +
+                          QString::fromUtf8(expected::CreditsAfterVersion);
+  for (const expected::Control& control : expected::Controls) {
+    SCOPED_NAME(control.name);
+    auto* widget = window_->findChild<QWidget*>(control.name);
+    QVERIFY(widget);
+    if (control.kind == expected::Kind::Label) {
+      auto* label = qobject_cast<QLabel*>(widget);
+      QVERIFY(label);
+      QCOMPARE(label->text(), QString::fromUtf8(control.text));
+      QCOMPARE(label->alignment(),
+               control.centred ? Qt::Alignment(Qt::AlignCenter) : Qt::AlignLeft | Qt::AlignVCenter);
+    } else {
+      auto* box = qobject_cast<QLineEdit*>(widget);
+      QVERIFY(box);
+      QCOMPARE(box->text(), QString::fromUtf8(control.text));
+      QCOMPARE(box->isReadOnly(), control.kind == expected::Kind::Result);
+      QCOMPARE(box->hasFrame(), control.kind == expected::Kind::Entry);
+    }
+    if (control.tooltip == nullptr) {
+      QVERIFY(widget->toolTip().isEmpty());
+    } else if (control.tooltip == expected::Credits) {
+      // the credits, then the homepage and the report address only where they were set
+      QCOMPARE(widget->toolTip(), credits);
+    } else {
+      QCOMPARE(widget->toolTip(), QString::fromUtf8(control.tooltip));
+    }
   }
-  QCOMPARE(Box("Text1")->toolTip(), " Enter =  Inche . fraction or Inche . decimal ");
-  for (const char* name : {"Text2", "Text3", "Text4", "Label1", "Label2", "Label3"}) {
-    auto* control = window_->findChild<QWidget*>(name);
-    QVERIFY2(control, name);
-    QVERIFY2(control->toolTip().isEmpty(), name);
-  }
-  const QString credits = window_->findChild<QLabel*>("Label4")->toolTip();
-  QVERIFY(credits.startsWith(QStringLiteral("inchmm %1 \u00A9 2026 The inchmm developers")
-                                 .arg(QStringLiteral(PROJECT_VERSION))));
-  QVERIFY(!credits.contains("@"));  // no report address unless one is configured
-  QVERIFY(!credits.contains("http"));
 }
 
 void MainWindowTest::tabOrder() {
-  QLineEdit* text1 = Box("Text1");
-  text1->setFocus();
-  QCOMPARE(QApplication::focusWidget(), text1);
-  for (const char* next : {"Text2", "Text3", "Text4", "Text1"}) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), Box(next));
+  QList<QWidget*> boxes;
+  for (const expected::Control& control : expected::Controls) {
+    auto* widget = window_->findChild<QWidget*>(control.name);
+    QVERIFY2(widget, control.name);
+    if (control.kind == expected::Kind::Label) {
+      QVERIFY2(widget->focusPolicy() == Qt::NoFocus, control.name);
+    } else {
+      boxes << widget;
+    }
   }
-  for (const char* name : {"Label1", "Label2", "Label3", "Label4"}) {
-    QCOMPARE(window_->findChild<QWidget*>(name)->focusPolicy(), Qt::NoFocus);
+  QCOMPARE(boxes.size(), 4);
+  boxes.front()->setFocus();
+  QCOMPARE(QApplication::focusWidget(), boxes.front());
+  for (qsizetype index = 1; index <= boxes.size(); ++index) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), boxes.at(index % boxes.size()));
   }
 }
 
 void MainWindowTest::accessibleNames_data() {
   QTest::addColumn<QString>("name");
-  QTest::addColumn<bool>("described");
-  QTest::newRow("Text1") << "Inches" << true;
-  QTest::newRow("Text2") << "Millimeters" << true;
-  QTest::newRow("Text3") << "Millimeters result" << true;
-  QTest::newRow("Text4") << "Inches result" << true;
-  QTest::newRow("Label1") << "Converter" << false;
-  QTest::newRow("Label2") << "Inches to millimeters" << false;
-  QTest::newRow("Label3") << "Millimeters to inches" << false;
-  QTest::newRow("Label4") << "Credits" << true;
+  QTest::addColumn<QString>("description");
+  for (const expected::Control& control : expected::Controls) {
+    QString description;
+    if (control.accessibleDescription == expected::Credits) {
+      description = QStringLiteral(PROJECT_NAME " " PROJECT_VERSION) +
+                    QString::fromUtf8(expected::CreditsAfterVersion);
+    } else if (control.accessibleDescription != nullptr) {
+      description = QString::fromUtf8(control.accessibleDescription);
+    }
+    QTest::newRow(control.name) << control.accessibleName << description;
+  }
 }
 
 void MainWindowTest::accessibleNames() {
   QFETCH(QString, name);
-  QFETCH(bool, described);
+  QFETCH(QString, description);
   auto* control = window_->findChild<QWidget*>(QTest::currentDataTag());
   QVERIFY(control);
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
   QVERIFY(accessible);
   QCOMPARE(accessible->text(QAccessible::Name), name);
-  QCOMPARE(!accessible->text(QAccessible::Description).isEmpty(), described);
+  QCOMPARE(accessible->text(QAccessible::Description), description);
 }
 
 void MainWindowTest::windowIsAFrame() {
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window_.get());
   QVERIFY(accessible);
   QCOMPARE(accessible->role(), QAccessible::Window);
-  QCOMPARE(accessible->text(QAccessible::Name), "Converter mm <> in");
+  QCOMPARE(accessible->text(QAccessible::Name), expected::Caption);
 }
 
 void MainWindowTest::resultBoxShowsItsFocus_data() {
@@ -554,23 +569,14 @@ void MainWindowTest::resultBoxShowsItsFocus() {
   QVERIFY(focused.pixel(0, unfocused.height() / 2) != background);
 }
 
-void MainWindowTest::newResultsAreAnnounced_data() {
-  QTest::addColumn<QString>("entry");
-  QTest::addColumn<QString>("typed");
-  QTest::addColumn<QStringList>("spoken");  // the notification after each key
-  QTest::newRow("inches 1.1/2") << "Text1"
-                                << "1.1/2" << QStringList{"25.4", "25.4", "27.94", "1.1/", "38.1"};
-  QTest::newRow("millimetres 38.1")
-      << "Text2"
-      << "38.1" << QStringList{"0.11811", "1.496063", "1.496063", "1.1/2"};
-}
+void MainWindowTest::newResultsAreAnnounced_data() { AddTypingRows(); }
 
 // The notification a screen reader announces says the newest result; emptying the entry
 // leaves it as it was (the e2e tests hear, through Orca, that nothing is repeated).
 void MainWindowTest::newResultsAreAnnounced() {
   QFETCH(QString, entry);
   QFETCH(QString, typed);
-  QFETCH(QStringList, spoken);
+  QFETCH(QStringList, shown);
   auto* voice = window_->findChild<QObject*>("ResultVoice");
   QVERIFY(voice);
   QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(voice);
@@ -581,11 +587,11 @@ void MainWindowTest::newResultsAreAnnounced() {
   entryBox->setFocus();
   for (qsizetype index = 0; index < typed.size(); ++index) {
     QTest::keyClick(entryBox, typed.at(index).toLatin1());
-    QCOMPARE(notification->text(QAccessible::Name), spoken.at(index));
+    QCOMPARE(notification->text(QAccessible::Name), shown.at(index));
   }
   entryBox->clear();
   QCOMPARE(ResultOf(entry)->text(), QString());
-  QCOMPARE(notification->text(QAccessible::Name), spoken.back());
+  QCOMPARE(notification->text(QAccessible::Name), shown.back());
 }
 
 // Coming back to an entry, a screen reader reads its description: the result it gave.
@@ -621,7 +627,8 @@ void MainWindowTest::screenshot() {
   Box("Text1")->setText("2.3/4");
   Box("Text2")->setText("38.1");
   const QPixmap picture = window_->grab();
-  QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(249, 105));
+  QCOMPARE(picture.deviceIndependentSize().toSize(),
+           QSize(expected::ClientWidth, expected::ClientHeight));
   QVERIFY(picture.save(SCREENSHOT_PATH));
 }
 

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "controlids.h"
+#include "expectedwindow.h"
 #include "mainfrmE.h"
 #include "utf8.h"
-#include "windowdesign.h"
 
 namespace {
 
@@ -23,9 +23,8 @@ class Win32Window : public ::testing::Test {
     ASSERT_NE(form_, nullptr);
     window_ = form_->Window();
     ShowWindow(window_, SW_SHOW);
-    for (int id : {control_id::Label1, control_id::Text1, control_id::Text2, control_id::Text3,
-                   control_id::Text4, control_id::Label2, control_id::Label3, control_id::Label4}) {
-      ASSERT_NE(GetDlgItem(window_, id), nullptr) << "control " << id;
+    for (const expected::Control& control : expected::Controls) {
+      ASSERT_NE(GetDlgItem(window_, control_id::Of(control.name)), nullptr) << control.name;
     }
   }
   void TearDown() override {
@@ -57,28 +56,16 @@ UINT WindowDpi(HWND window) {
 
 TEST_F(Win32Window, FontsAreArialAtTheirSizesForTheDpi) {
   const UINT dpi = WindowDpi(window_);
-  struct Row {
-    int id;
-    double points;
-    bool bold;
-  };
-  for (const Row& row : {Row{control_id::Label1, window_design::TitlePoints, false},
-                         Row{control_id::Text1, window_design::TextPoints, false},
-                         Row{control_id::Text2, window_design::TextPoints, false},
-                         Row{control_id::Text3, window_design::TextPoints, true},
-                         Row{control_id::Text4, window_design::TextPoints, true},
-                         Row{control_id::Label2, window_design::TextPoints, false},
-                         Row{control_id::Label3, window_design::TextPoints, false},
-                         Row{control_id::Label4, window_design::TextPoints, false}}) {
-    SCOPED_TRACE("control " + std::to_string(row.id) + " at " + std::to_string(dpi) + " DPI");
-    const auto font =
-        reinterpret_cast<HFONT>(SendMessageW(GetDlgItem(window_, row.id), WM_GETFONT, 0, 0));
+  for (const expected::Control& control : expected::Controls) {
+    SCOPED_TRACE(std::string(control.name) + " at " + std::to_string(dpi) + " DPI");
+    const auto font = reinterpret_cast<HFONT>(
+        SendMessageW(GetDlgItem(window_, control_id::Of(control.name)), WM_GETFONT, 0, 0));
     ASSERT_NE(font, nullptr);
     LOGFONTW logical = {};
     ASSERT_NE(GetObjectW(font, sizeof logical, &logical), 0);
-    EXPECT_EQ(std::wstring(logical.lfFaceName), FromUtf8(window_design::FontFace));
-    EXPECT_EQ(-logical.lfHeight, std::lround(row.points * dpi / 72.0));
-    EXPECT_EQ(logical.lfWeight >= FW_BOLD, row.bold);
+    EXPECT_EQ(std::wstring(logical.lfFaceName), FromUtf8(expected::FontFace));
+    EXPECT_EQ(-logical.lfHeight, std::lround(control.points * dpi / 72.0));
+    EXPECT_EQ(logical.lfWeight >= FW_BOLD, control.bold);
   }
 }
 

@@ -6,7 +6,8 @@ manager (without one, Wine waits for every window that closes and loses the focu
 then), a prefix of its own copied from the build's template, and the Win32 test driver, which
 starts the program and drives it from outside.
 
-usage: wine_e2e.py WINE_TEMPLATE DRIVER PROGRAM UIA_STANDIN OUTPUT_DIR CASE [DPI]
+usage: wine_e2e.py WINE_TEMPLATE DRIVER PROGRAM UIA_STANDIN OUTPUT_DIR CASE DPI [DRIVER_OPTION...]
+CASE "inside" runs DRIVER alone: a test program of the window's own, in place of the driver.
 Every process it starts, the Wine server included, is ended by its PID, also when it fails.
 """
 import os
@@ -16,9 +17,8 @@ import sys
 import time
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from converter_e2e import (Failure, ProcessSession, private_home, run_case,  # noqa: E402
-                           screenshot, start_xvfb)
+from inchmm_e2e.processes import Failure, ProcessSession, private_home, run_case, start_xvfb
+from inchmm_e2e.screenshots import screenshot
 
 DRIVER_TIMEOUT = 120
 
@@ -85,9 +85,10 @@ class WineSession(ProcessSession):
         super().__exit__()
 
 
-def run_driver(session, driver, program, standin, output, case, dpi):
+def run_driver(session, driver, program, standin, output, case, dpi, options):
     if dpi != "96":
         session.set_dpi(dpi)
+    session.env["INCHMM_DPI"] = dpi
     if case == "results":
         session.install_uia_standin(standin)
     # the driver leaves the window open until the screen is taken
@@ -97,25 +98,24 @@ def run_driver(session, driver, program, standin, output, case, dpi):
 
     def take_screenshot():
         if mark.exists():
-            time.sleep(0.3)  # the last repaint
             screenshot("root", picture)
             mark.unlink()
-    if case == "inside":  # the window's own test program, in place of the driver
-        command = [driver]
+    if case == "inside":
+        command = [driver, *options]
     else:
-        command = [driver, windows_path(program), case, dpi]
+        command = [driver, windows_path(program), *options]
     status, said = session.wine(*command, timeout=DRIVER_TIMEOUT, while_running=take_screenshot)
     print(said, end="")
     if status != 0:
-        sys.exit(1)
+        raise Failure(f"{Path(driver).name} ended with status {status}")
 
 
 def main():
-    template, driver, program, standin, output, case = sys.argv[1:7]
-    dpi = sys.argv[7] if len(sys.argv) > 7 else "96"
+    template, driver, program, standin, output, case, dpi = sys.argv[1:8]
+    options = sys.argv[8:]
     seconds = run_case(case, lambda work: WineSession(template, work),
                        lambda session: run_driver(session, driver, program, standin, output,
-                                                  case, dpi))
+                                                  case, dpi, options))
     print(f"{case} at {dpi} DPI: {seconds:.1f} s")
 
 

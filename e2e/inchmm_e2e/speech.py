@@ -1,0 +1,114 @@
+# SPDX-FileCopyrightText: 2026 The inchmm developers
+# SPDX-License-Identifier: MIT
+"""What Orca says: Orca started with preferences of its own, speaking through
+speech-dispatcher and espeak-ng to ALSA's null device, and its debug log read as it is
+written."""
+import re
+import signal
+import subprocess
+import time
+
+from .processes import Failure, expect_equal, wait_for
+
+# The key a case presses to learn that Orca has said all that the keys before it made it say:
+# it changes no text, and Orca echoes it.
+MARKER_KEY = "Shift_L"
+MARKER_ECHO = "left shift "
+
+KEY_ECHO = {".": "dot", "/": "slash", "-": "minus"}
+
+
+class SpeechLog:
+    """What Orca spoke, read from its debug file as it is written."""
+
+    UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{'established'", re.DOTALL)
+
+    def __init__(self, path):
+        self.path = path
+        self.mark = 0
+
+    def all(self):
+        text = self.path.read_text(errors="replace") if self.path.exists() else ""
+        # a line break inside an utterance continues the log line with an indent
+        return [re.sub(r"\n +", "\n", said) for said in self.UTTERANCE.findall(text)]
+
+    def since_mark(self):
+        return self.all()[self.mark:]
+
+    def set_mark(self):
+        self.mark = len(self.all())
+
+    def wait_for(self, utterance):
+        wait_for(f"Orca to say {utterance!r}", lambda: utterance in self.since_mark())
+
+
+def start_orca(session, home):
+    """Starts Orca in the session and returns its speech log, once Orca has said it is on."""
+    config = home / ".config" / "speech-dispatcher"
+    config.mkdir(parents=True, exist_ok=True)
+    (config / "speechd.conf").write_text(
+        'AudioOutputMethod "alsa"\n'
+        'AddModule "espeak-ng" "sd_espeak-ng" "/etc/speech-dispatcher/modules/espeak-ng.conf"\n'
+        "DefaultModule espeak-ng\n")
+    (home / ".asoundrc").write_text("pcm.!default { type null }\nctl.!default { type hw card 0 }\n")
+    preferences = home / ".local" / "share" / "orca"
+    preferences.mkdir(parents=True, exist_ok=True)
+    # the debug file is block-buffered: have each line written as it comes; no braille
+    (preferences / "orca-customizations.py").write_text(
+        "import orca.debug\norca.debug.debugFile.reconfigure(line_buffering=True)\n"
+        "import orca.settings\norca.settings.enableBraille = False\n")
+    log = session.work / "orca-debug.log"
+    # Orca acts on SIGTERM only at its next event, seconds later: its log is all we need
+    session.start(["orca", "--user-prefs", str(preferences), "--debug-file", str(log)],
+                  stop_signal=signal.SIGKILL, stdout=open(session.work / "orca.log", "w"),
+                  stderr=subprocess.STDOUT)
+    speech = SpeechLog(log)
+    speech.wait_for("Screen reader on.")
+    return speech
+
+
+def said_before_marker(session):
+    """Presses the marker key, waits for its echo, and returns all that Orca said since the
+    mark and before the echo."""
+    before = len(session.speech.since_mark())
+    session.key(MARKER_KEY)
+    wait_for("Orca to echo the marker key",
+             lambda: MARKER_ECHO in session.speech.since_mark()[before:])
+    said = session.speech.since_mark()
+    return said[:before + said[before:].index(MARKER_ECHO)]
+
+
+def notification(result):
+    # Orca ends what it says with a full stop unless it already ends with punctuation
+    return f"notification {result}" + ("" if result[-1] in "./" else ".")
+
+
+def expect_spoken(session, what, expected):
+    """Waits until everything expected was said and the marker key's echo has come after it,
+    and compares all that was said since the mark, word for word and in order."""
+    wait_for(f"Orca to have said {what}",
+             lambda: len(session.speech.since_mark()) >= len(expected))
+    expect_equal(f"what Orca said for {what}", said_before_marker(session), expected)
+    print(f"Orca, for {what}: {' | '.join(expected)}")
+
+
+def spoken_road(typed, results):
+    said = []
+    for key, result in zip(typed, results):
+        said.append(KEY_ECHO.get(key, key) + " ")
+        if result is not None:
+            said.append(notification(result))
+    return said
+
+
+def type_as_a_person(session, keys):
+    """One key at a time, as fast as a quick typist, without waiting for what Orca says."""
+    for key in keys:
+        session.type(key)
+        time.sleep(0.15)
+
+
+def expect_no_notification(session, what):
+    said = said_before_marker(session)
+    if any(line.startswith("notification") for line in said):
+        raise Failure(f"{what} made Orca say {said!r}")

@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 The inchmm developers
+// SPDX-License-Identifier: MIT
+// The converter window as it must be, written out here rather than taken from the program's
+// own design, so that a wrong value there fails the window tests of both front ends.
+// Texts are UTF-8, their spaces as they must show.
+#pragma once
+
+namespace expected {
+
+inline constexpr char Caption[] = "Converter mm <> in";
+inline constexpr int ClientWidth = 249;  // pixels at 96 DPI
+inline constexpr int ClientHeight = 105;
+inline constexpr char FontFace[] = "Arial";
+
+enum class Kind { Label, Entry, Result };
+
+struct Control {
+  const char* name;
+  Kind kind;
+  int left, top, width, height;  // pixels at 96 DPI
+  double points;
+  bool bold;
+  bool centred;
+  const char* text;
+  const char* tooltip;  // nullptr: none; "credits": the credits text
+  const char* accessibleName;
+  const char* accessibleDescription;  // nullptr: none; "credits": the credits text
+};
+
+inline constexpr char Credits[] = "credits";
+
+// In tab order.
+inline constexpr Control Controls[] = {
+    {"Label1", Kind::Label, 8, 8, 233, 25, 14.25, false, true, "Converter", nullptr, "Converter",
+     nullptr},
+    {"Text1", Kind::Entry, 8, 56, 113, 19, 8.25, false, false, "",
+     " Enter =  Inche . fraction or Inche . decimal ", "Inches",
+     "Enter = Inche . fraction or Inche . decimal"},
+    {"Text2", Kind::Entry, 128, 56, 113, 19, 8.25, false, false, "", nullptr, "Millimeters",
+     "Enter a length in millimeters"},
+    {"Text3", Kind::Result, 8, 80, 113, 19, 8.25, true, false, "", nullptr, "Millimeters result",
+     "The inches entered, in millimeters"},
+    {"Text4", Kind::Result, 128, 80, 113, 19, 8.25, true, false, "", nullptr, "Inches result",
+     "The millimeters entered, in inches"},
+    {"Label2", Kind::Label, 16, 40, 97, 17, 8.25, false, true, "Inches / Millimeters", nullptr,
+     "Inches to millimeters", nullptr},
+    {"Label3", Kind::Label, 136, 40, 97, 17, 8.25, false, true, "Millimeters / Inches", nullptr,
+     "Millimeters to inches", nullptr},
+    {"Label4", Kind::Label, 232, 8, 17, 17, 8.25, false, false, "\u00A9", Credits, "Credits",
+     Credits},
+};
+
+// The window's own font, which Text1 and Label4 use.
+inline constexpr double DefaultPoints = 8.25;
+
+inline constexpr char MessageTitle[] = "Erreur de saisie";
+inline constexpr char MessageFirstLine[] = "Le format de saisie est : ";
+inline constexpr char MessageSecondLine[] = "xx.yy/zz ou xx.yy";
+
+// What the credits begin with; the version comes from the build.
+inline constexpr char CreditsAfterVersion[] = " \u00A9 2026 The inchmm developers";
+
+}  // namespace expected
