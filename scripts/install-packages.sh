@@ -7,6 +7,8 @@ set -eu
 cd "$(dirname "$0")/.."
 
 missing=""
+# one package a line, no spaces in a name
+# shellcheck disable=SC2013
 for package in $(grep -v '^#' scripts/debian-packages.txt); do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
     missing="$missing $package"

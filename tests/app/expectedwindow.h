@@ -30,25 +30,29 @@ struct Control {
 inline constexpr char Credits[] = "credits";
 
 // In tab order.
+// clang-format off
 inline constexpr Control Controls[] = {
-    {"Label1", Kind::Label, 8, 8, 233, 25, 14.25, false, true, "Converter", nullptr, "Converter",
-     nullptr},
-    {"Text1", Kind::Entry, 8, 56, 113, 19, 8.25, false, false, "",
-     " Enter =  Inche . fraction or Inche . decimal ", "Inches",
-     "Enter = Inche . fraction or Inche . decimal"},
-    {"Text2", Kind::Entry, 128, 56, 113, 19, 8.25, false, false, "", nullptr, "Millimeters",
-     "Enter a length in millimeters"},
-    {"Text3", Kind::Result, 8, 80, 113, 19, 8.25, true, false, "", nullptr, "Millimeters result",
-     "The inches entered, in millimeters"},
-    {"Text4", Kind::Result, 128, 80, 113, 19, 8.25, true, false, "", nullptr, "Inches result",
-     "The millimeters entered, in inches"},
-    {"Label2", Kind::Label, 16, 40, 97, 17, 8.25, false, true, "Inches / Millimeters", nullptr,
-     "Inches to millimeters", nullptr},
-    {"Label3", Kind::Label, 136, 40, 97, 17, 8.25, false, true, "Millimeters / Inches", nullptr,
-     "Millimeters to inches", nullptr},
-    {"Label4", Kind::Label, 232, 8, 17, 17, 8.25, false, false, "\u00A9", Credits, "Credits",
-     Credits},
+  // name     kind          left top width height  points bold  centred  text
+  //          tooltip, accessible name and description
+  {"Label1", Kind::Label,  8,   8,  233, 25,      14.25, false, true,   "Converter",
+             nullptr, "Converter", nullptr},
+  {"Text1",  Kind::Entry,  8,   56, 113, 19,      8.25,  false, false,  "",
+             " Enter =  Inche . fraction or Inche . decimal ", "Inches",
+             "Enter = Inche . fraction or Inche . decimal"},
+  {"Text2",  Kind::Entry,  128, 56, 113, 19,      8.25,  false, false,  "",
+             nullptr, "Millimeters", "Enter a length in millimeters"},
+  {"Text3",  Kind::Result, 8,   80, 113, 19,      8.25,  true,  false,  "",
+             nullptr, "Millimeters result", "The inches entered, in millimeters"},
+  {"Text4",  Kind::Result, 128, 80, 113, 19,      8.25,  true,  false,  "",
+             nullptr, "Inches result", "The millimeters entered, in inches"},
+  {"Label2", Kind::Label,  16,  40, 97,  17,      8.25,  false, true,   "Inches / Millimeters",
+             nullptr, "Inches to millimeters", nullptr},
+  {"Label3", Kind::Label,  136, 40, 97,  17,      8.25,  false, true,   "Millimeters / Inches",
+             nullptr, "Millimeters to inches", nullptr},
+  {"Label4", Kind::Label,  232, 8,  17,  17,      8.25,  false, false,  "\u00A9",
+             Credits, "Credits", Credits},
 };
+// clang-format on
 
 // The window's own font, which Text1 and Label4 use.
 inline constexpr double DefaultPoints = 8.25;

@@ -39,8 +39,15 @@ dpkg-deb -x "$deb" "$root"
 [ -x "$root/usr/bin/inchmm" ] || { echo "usr/bin/inchmm is not executable in the package"; exit 1; }
 HOME="$work" XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=offscreen "$root/usr/bin/inchmm" >"$work/output" 2>&1 &
 program=$!
-sleep 2
-kill -0 "$program" 2>/dev/null || { echo "the packaged program did not stay up:"; cat "$work/output"; exit 1; }
+# up once it catches SIGTERM: it then ends through its event loop, after its window was made
+caught=0
+for _ in $(seq 200); do
+  mask=$(sed -n 's/^SigCgt:[[:space:]]*//p' "/proc/$program/status" 2>/dev/null || true)
+  [ -n "$mask" ] || break
+  if [ $(( 0x$mask & 0x4000 )) -ne 0 ]; then caught=1; break; fi
+  sleep 0.05
+done
+[ "$caught" -eq 1 ] || { echo "the packaged program did not come up:"; cat "$work/output"; exit 1; }
 kill -TERM "$program"
 status=0
 wait "$program" || status=$?

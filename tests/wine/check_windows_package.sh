@@ -15,7 +15,7 @@ headers=$("$objdump" -p "$exe")
 echo "$headers" | grep -q "file format pei-i386" || { echo "$exe is not a 32-bit Windows executable"; exit 1; }
 echo "$headers" | grep -Eq "^Subsystem[[:space:]]+0*2[[:space:]]" || { echo "$exe is not a graphical program"; exit 1; }
 imports=$(echo "$headers" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr '[:upper:]' '[:lower:]' | sort -u)
-echo "imports:" $imports
+echo "imports:" "$(echo "$imports" | tr '\n' ' ')"
 for dll in $imports; do
   case $dll in
     kernel32.dll|user32.dll|gdi32.dll|comctl32.dll|oleaut32.dll|msvcrt.dll) ;;
