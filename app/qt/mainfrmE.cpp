@@ -53,39 +53,48 @@ QAccessibleInterface* FrameFactory(const QString& className, QObject* object) {
   return nullptr;
 }
 
+constexpr window_design::Font DefaultFont = window_design::Font::Text;
+
 QWidget* CreateControl(const window_design::Control& design, QWidget* window) {
   using window_design::Kind;
+  QLabel* label = nullptr;
+  QLineEdit* box = nullptr;
   QWidget* control = nullptr;
   if (design.kind == Kind::Label) {
-    auto* label = new QLabel(Utf8(design.text), window);
-    if (design.centred) label->setAlignment(Qt::AlignCenter);
-    control = label;
+    control = label = new QLabel(Utf8(design.text), window);
   } else {
-    auto* box = new QLineEdit(Utf8(design.text), window);
-    // a long paste is converted whole, not cut at QLineEdit's default of 32767 characters
-    box->setMaxLength(std::numeric_limits<int>::max());
-    if (design.centred) box->setAlignment(Qt::AlignCenter);
-    if (design.kind == Kind::Result) {
-      // results can be selected and copied, not edited; frameless, but a keyboard user sees
-      // where the focus is even when the result is empty
-      box->setReadOnly(true);
-      box->setFrame(false);
-      box->setStyleSheet(
-          QStringLiteral("QLineEdit { border: 1px solid transparent; }"
-                         "QLineEdit:focus { border: 1px solid palette(highlight); }"));
-    }
-    control = box;
+    control = box = new QLineEdit(Utf8(design.text), window);
   }
   control->setObjectName(Utf8(design.name));
   control->setGeometry(design.box.left, design.box.top, design.box.width, design.box.height);
-  control->setFont(FontFor(design.font));
-  control->setToolTip(Utf8(window_design::TooltipOf(design)));
-  // a label with a tooltip has more to tell than it shows
-  if (design.kind == Kind::Label && design.tooltip != window_design::Tooltip::None) {
-    control->setCursor(Qt::WhatsThisCursor);
+  // the others keep the window's own font; set before a style sheet, which a font change
+  // would make the style work through again
+  if (design.font != DefaultFont) control->setFont(FontFor(design.font));
+  if (design.tooltip != window_design::Tooltip::None) {
+    control->setToolTip(Utf8(window_design::TooltipOf(design)));
+    // a label with a tooltip has more to tell than it shows
+    if (label) label->setCursor(Qt::WhatsThisCursor);
   }
   control->setAccessibleName(Utf8(design.accessibleName));
-  control->setAccessibleDescription(Utf8(window_design::DescriptionOf(design)));
+  const std::string description = window_design::DescriptionOf(design);
+  if (!description.empty()) control->setAccessibleDescription(Utf8(description));
+
+  if (label) {
+    if (design.centred) label->setAlignment(Qt::AlignCenter);
+    return control;
+  }
+  // a long paste is converted whole, not cut at QLineEdit's default of 32767 characters
+  box->setMaxLength(std::numeric_limits<int>::max());
+  if (design.centred) box->setAlignment(Qt::AlignCenter);
+  if (design.kind == Kind::Result) {
+    // results can be selected and copied, not edited; frameless, but a keyboard user sees
+    // where the focus is even when the result is empty
+    box->setReadOnly(true);
+    box->setFrame(false);
+    box->setStyleSheet(
+        QStringLiteral("QLineEdit { border: 1px solid transparent; }"
+                       "QLineEdit:focus { border: 1px solid palette(highlight); }"));
+  }
   return control;
 }
 
@@ -102,12 +111,13 @@ mainfrmE::mainfrmE(QWidget* parent)
   setWindowTitle(Utf8(window_design::Caption));
   setWindowIcon(WindowIcon());
   setFixedSize(window_design::ClientWidth, window_design::ClientHeight);
-  setFont(FontFor(window_design::Font::Text));
+  setFont(FontFor(DefaultFont));
 
   // created in tab order: the boxes take the focus in the order of the table
   QWidget* previousBox = nullptr;
-  for (const window_design::Control& design : window_design::Controls) {
-    QWidget* control = CreateControl(design, this);
+  for (std::size_t index = 0; index < window_design::Controls.size(); ++index) {
+    const window_design::Control& design = window_design::Controls[index];
+    QWidget* control = controls_[index] = CreateControl(design, this);
     if (design.kind == window_design::Kind::Label) continue;
     if (previousBox) setTabOrder(previousBox, control);
     previousBox = control;
@@ -133,7 +143,10 @@ mainfrmE::mainfrmE(QWidget* parent)
 
 template <typename Widget>
 Widget* mainfrmE::Control(std::string_view name) const {
-  return findChild<Widget*>(Utf8(name), Qt::FindDirectChildrenOnly);
+  for (std::size_t index = 0; index < window_design::Controls.size(); ++index) {
+    if (window_design::Controls[index].name == name) return qobject_cast<Widget*>(controls_[index]);
+  }
+  return nullptr;
 }
 
 void mainfrmE::Text1_Change() {

@@ -5,8 +5,11 @@
 
 #include <QWidget>
 
+#include <array>
 #include <string>
 #include <string_view>
+
+#include "windowdesign.h"
 
 class QLabel;
 class QLineEdit;
@@ -37,5 +40,6 @@ class mainfrmE : public QWidget {
   void ShowResult(QLineEdit* resultBox, const std::string& result);
   void ShowInputError();
 
+  std::array<QWidget*, window_design::Controls.size()> controls_ = {};  // by row of the table
   ResultVoice* voice_ = nullptr;
 };
