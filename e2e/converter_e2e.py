@@ -176,7 +176,10 @@ def case_speech_emptied(session):
     session.key("BackSpace")
     wait_for("Inches to be empty", lambda: session.text_of("Inches") == "")
     wait_for("the result to be empty", lambda: session.text_of("Millimeters result") == "")
+    # the key's echo, then what its change of the text made Orca say: the marker after them
+    # comes after anything the change could have added
     session.speech.wait_for("backspace ")
+    session.speech.wait_for("Selection deleted.")
     expect_no_notification(session, "an emptied entry")
     # the same result again after the entry was emptied is news again
     session.speech.set_mark()
