@@ -55,8 +55,4 @@ std::string DescriptionOf(const Control& control) {
   return control.tooltip == Tooltip::Credits ? CreditsText() : Collapsed(TooltipOf(control));
 }
 
-bool IsNews(std::string_view shown, std::string_view result) {
-  return !result.empty() && result != shown;
-}
-
 }  // namespace window_design

@@ -112,7 +112,11 @@ std::string TooltipOf(const Control& control);
 // What a screen reader says after a control's name.
 std::string DescriptionOf(const Control& control);
 
-// A result is said when it is news: not empty, and not what its box shows already.
-bool IsNews(std::string_view shown, std::string_view result);
+// A result is said when it is news: not empty, and not what its box shows already. Each front
+// end compares the texts as its boxes hold them.
+template <typename Text>
+bool IsNews(const Text& shown, const Text& result) {
+  return result.size() != 0 && result != shown;
+}
 
 }  // namespace window_design

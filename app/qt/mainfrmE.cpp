@@ -163,9 +163,10 @@ void mainfrmE::Text2_Change() {
 }
 
 void mainfrmE::ShowResult(QLineEdit* resultBox, const std::string& result) {
-  const bool news = window_design::IsNews(resultBox->text().toStdString(), result);
-  resultBox->setText(QString::fromStdString(result));
-  if (news) voice_->Speak(resultBox->text());
+  const QString shown = QString::fromStdString(result);
+  const bool news = window_design::IsNews(resultBox->text(), shown);
+  resultBox->setText(shown);
+  if (news) voice_->Speak(shown);
 }
 
 void mainfrmE::ShowInputError() {

@@ -253,8 +253,8 @@ void mainfrmE::Text2_Change() {
 }
 
 void mainfrmE::ShowResult(HWND resultBox, const std::string& result) {
-  const bool news = window_design::IsNews(ToUtf8(TextOf(resultBox)), result);
   const std::wstring shown = FromUtf8(result);
+  const bool news = window_design::IsNews(TextOf(resultBox), shown);
   SetWindowTextW(resultBox, shown.c_str());
   if (news) voice_.Speak(resultBox, shown);
 }

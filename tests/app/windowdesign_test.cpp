@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -31,7 +32,11 @@ TEST(ResultNews, SaidWhenNewAndNotEmpty) {
            Row{"25 400", "25 400 ", true}  // texts are compared whole
        }) {
     SCOPED_TRACE(std::string("shown \"") + row.shown + "\", result \"" + row.result + "\"");
-    EXPECT_EQ(window_design::IsNews(row.shown, row.result), row.news);
+    EXPECT_EQ(window_design::IsNews(std::string(row.shown), std::string(row.result)), row.news);
+    EXPECT_EQ(window_design::IsNews(std::wstring(row.shown, row.shown + std::strlen(row.shown)),
+                                    std::wstring(row.result, row.result + std::strlen(row.result))),
+              row.news)
+        << "as the Windows boxes hold them";
   }
 }
 
