@@ -15,7 +15,9 @@
 #include <QPixmap>
 #include <QSpacerItem>
 
+#include <array>
 #include <limits>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -98,6 +100,16 @@ QWidget* CreateControl(const window_design::Control& design, QWidget* window) {
   return control;
 }
 
+using Controls = std::array<QWidget*, window_design::Controls.size()>;  // by row of the table
+
+template <typename Widget>
+Widget* Find(const Controls& controls, std::string_view name) {
+  for (std::size_t index = 0; index < window_design::Controls.size(); ++index) {
+    if (window_design::Controls[index].name == name) return qobject_cast<Widget*>(controls[index]);
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 mainfrmE::mainfrmE(QWidget* parent)
@@ -114,39 +126,33 @@ mainfrmE::mainfrmE(QWidget* parent)
   setFont(FontFor(DefaultFont));
 
   // created in tab order: the boxes take the focus in the order of the table
+  Controls controls = {};
   QWidget* previousBox = nullptr;
   for (std::size_t index = 0; index < window_design::Controls.size(); ++index) {
     const window_design::Control& design = window_design::Controls[index];
-    QWidget* control = controls_[index] = CreateControl(design, this);
+    QWidget* control = controls[index] = CreateControl(design, this);
     if (design.kind == window_design::Kind::Label) continue;
     if (previousBox) setTabOrder(previousBox, control);
     previousBox = control;
   }
-  Label1 = Control<QLabel>("Label1");
-  Text1 = Control<QLineEdit>("Text1");
-  Text2 = Control<QLineEdit>("Text2");
-  Text3 = Control<QLineEdit>("Text3");
-  Text4 = Control<QLineEdit>("Text4");
-  Label2 = Control<QLabel>("Label2");
-  Label3 = Control<QLabel>("Label3");
-  Label4 = Control<QLabel>("Label4");
+  Label1 = Find<QLabel>(controls, "Label1");
+  Text1 = Find<QLineEdit>(controls, "Text1");
+  Text2 = Find<QLineEdit>(controls, "Text2");
+  Text3 = Find<QLineEdit>(controls, "Text3");
+  Text4 = Find<QLineEdit>(controls, "Text4");
+  Label2 = Find<QLabel>(controls, "Label2");
+  Label3 = Find<QLabel>(controls, "Label3");
+  Label4 = Find<QLabel>(controls, "Label4");
 
   std::vector<ResultVoice::Column> columns;
   for (const window_design::Column& column : window_design::Columns) {
-    columns.push_back({Control<QLineEdit>(column.entry), Control<QLineEdit>(column.result)});
+    columns.push_back(
+        {Find<QLineEdit>(controls, column.entry), Find<QLineEdit>(controls, column.result)});
   }
   voice_ = new ResultVoice(this, std::move(columns));
 
   connect(Text1, &QLineEdit::textChanged, this, &mainfrmE::Text1_Change);
   connect(Text2, &QLineEdit::textChanged, this, &mainfrmE::Text2_Change);
-}
-
-template <typename Widget>
-Widget* mainfrmE::Control(std::string_view name) const {
-  for (std::size_t index = 0; index < window_design::Controls.size(); ++index) {
-    if (window_design::Controls[index].name == name) return qobject_cast<Widget*>(controls_[index]);
-  }
-  return nullptr;
 }
 
 void mainfrmE::Text1_Change() {

@@ -5,11 +5,7 @@
 
 #include <QWidget>
 
-#include <array>
 #include <string>
-#include <string_view>
-
-#include "windowdesign.h"
 
 class QLabel;
 class QLineEdit;
@@ -35,11 +31,8 @@ class mainfrmE : public QWidget {
   void Text2_Change();
 
  private:
-  template <typename Widget>
-  Widget* Control(std::string_view name) const;
   void ShowResult(QLineEdit* resultBox, const std::string& result);
   void ShowInputError();
 
-  std::array<QWidget*, window_design::Controls.size()> controls_ = {};  // by row of the table
   ResultVoice* voice_ = nullptr;
 };

@@ -140,7 +140,6 @@ class Program {
     return true;
   }
 
-  HWND Control(int id) const { return GetDlgItem(window, id); }
   HWND Control(const char* name) const { return GetDlgItem(window, control_id::Of(name)); }
 
   HWND Focus() const {
@@ -201,6 +200,13 @@ class Driven : public ::testing::Test {
         EXPECT_EQ(TextOf(resultBox), shown[index]) << "the result for " << ToUtf8(sofar);
       }
     }
+  }
+
+  // 1.1/2 into Text1, then Tab and 38.1 into Text2, each result read after each key.
+  void TypeBothRoads() {
+    TypeAndRead("Text1", "Text3", L"1.1/2", {L"25.4", L"25.4", L"27.94", L"1.1/", L"38.1"});
+    Key(VK_TAB);
+    TypeAndRead("Text2", "Text4", L"38.1", {L"0.11811", L"1.496063", L"1.496063", L"1.1/2"});
   }
 
   // Tab moves the focus only once every key before it has been handled: what those keys did
@@ -298,8 +304,7 @@ TEST_F(Window, TabAndShiftTabGoRoundTheBoxes) {
 
 // Text1's tooltip, spaces and all, and the credits over Label4.
 TEST_F(Window, Tooltips) {
-  const std::wstring credits =
-      FromUtf8(std::string(PROJECT_NAME " " PROJECT_VERSION) + expected::CreditsAfterVersion);
+  const std::wstring credits = FromUtf8(expected::CreditsText());
   for (const expected::Control& control : expected::Controls) {
     if (control.tooltip == nullptr) continue;
     SCOPED_TRACE(control.name);
@@ -339,11 +344,7 @@ TEST_F(Window, Screenshot) {
 
 using Roads = Driven;
 
-TEST_F(Roads, BothColumnsTypedKeyByKey) {
-  TypeAndRead("Text1", "Text3", L"1.1/2", {L"25.4", L"25.4", L"27.94", L"1.1/", L"38.1"});
-  Key(VK_TAB);
-  TypeAndRead("Text2", "Text4", L"38.1", {L"0.11811", L"1.496063", L"1.496063", L"1.1/2"});
-}
+TEST_F(Roads, BothColumnsTypedKeyByKey) { TypeBothRoads(); }
 
 using Entries = Driven;
 
@@ -507,9 +508,7 @@ TEST_F(Results, EachNewResultIsAnnounced) {
   wchar_t path[MAX_PATH] = {};
   ASSERT_TRUE(GetEnvironmentVariableW(L"INCHMM_UIA_LOG", path, MAX_PATH))
       << "INCHMM_UIA_LOG is not set";
-  TypeAndRead("Text1", "Text3", L"1.1/2", {L"25.4", L"25.4", L"27.94", L"1.1/", L"38.1"});
-  Key(VK_TAB);
-  TypeAndRead("Text2", "Text4", L"38.1", {L"0.11811", L"1.496063", L"1.496063", L"1.1/2"});
+  TypeBothRoads();
   const std::wstring expected = L"25.4\n27.94\n1.1/\n38.1\n0.11811\n1.496063\n1.1/2\n";
   std::wstring said;
   WaitFor(

@@ -5,6 +5,8 @@
 // Texts are UTF-8, their spaces as they must show.
 #pragma once
 
+#include <string>
+
 namespace expected {
 
 inline constexpr char Caption[] = "Converter mm <> in";
@@ -61,7 +63,10 @@ inline constexpr char MessageTitle[] = "Erreur de saisie";
 inline constexpr char MessageFirstLine[] = "Le format de saisie est : ";
 inline constexpr char MessageSecondLine[] = "xx.yy/zz ou xx.yy";
 
-// What the credits begin with; the version comes from the build.
-inline constexpr char CreditsAfterVersion[] = " \u00A9 2026 The inchmm developers";
+// The credits, for the version this build names (PROJECT_NAME and PROJECT_VERSION come from
+// the build); no homepage or report address, since none is configured.
+inline std::string CreditsText() {
+  return PROJECT_NAME " " PROJECT_VERSION " \u00A9 2026 The inchmm developers";
+}
 
 }  // namespace expected

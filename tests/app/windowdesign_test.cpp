@@ -57,7 +57,7 @@ TEST(Description, FromTheTableOrTheTooltip) {
     ASSERT_NE(design, nullptr);
     std::string description;
     if (control.accessibleDescription == expected::Credits) {
-      description = window_design::CreditsText();
+      description = expected::CreditsText();
     } else if (control.accessibleDescription != nullptr) {
       description = control.accessibleDescription;
     }
@@ -66,8 +66,7 @@ TEST(Description, FromTheTableOrTheTooltip) {
 }
 
 TEST(Credits, NameTheProgramItsVersionAndItsMakers) {
-  const std::string credits = window_design::CreditsText();
-  EXPECT_EQ(credits, std::string(PROJECT_NAME " " PROJECT_VERSION) + expected::CreditsAfterVersion);
+  EXPECT_EQ(window_design::CreditsText(), expected::CreditsText());
 }
 
 // The front ends find each control by its row: one row a name.

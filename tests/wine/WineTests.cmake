@@ -31,11 +31,8 @@ add_test(NAME conversion_test COMMAND conversion_test)
 inchmm_wine_test(conversion_test)
 
 add_executable(windowdesign_test "${CMAKE_CURRENT_LIST_DIR}/../app/windowdesign_test.cpp")
-target_link_libraries(windowdesign_test
-  PRIVATE inchmm::window_design GTest::gtest_main inchmm::x87_precision)
-target_include_directories(windowdesign_test PRIVATE "${CMAKE_CURRENT_LIST_DIR}/../app")
-target_compile_definitions(windowdesign_test PRIVATE
-  PROJECT_NAME="${PROJECT_NAME}" PROJECT_VERSION="${PROJECT_VERSION}")
+target_link_libraries(windowdesign_test PRIVATE inchmm::window_design inchmm::expected_window
+                                                GTest::gtest_main inchmm::x87_precision)
 inchmm_target(windowdesign_test)
 add_test(NAME windowdesign_test COMMAND windowdesign_test)
 inchmm_wine_test(windowdesign_test)

@@ -458,8 +458,7 @@ void MainWindowTest::fonts() {
 
 void MainWindowTest::captionsAndTooltips() {
   QCOMPARE(window_->windowTitle(), expected::Caption);
-  const QString credits = QStringLiteral(PROJECT_NAME " " PROJECT_VERSION) +
-                          QString::fromUtf8(expected::CreditsAfterVersion);
+  const QString credits = QString::fromStdString(expected::CreditsText());
   for (const expected::Control& control : expected::Controls) {
     SCOPED_NAME(control.name);
     auto* widget = window_->findChild<QWidget*>(control.name);
@@ -514,8 +513,7 @@ void MainWindowTest::accessibleNames_data() {
   for (const expected::Control& control : expected::Controls) {
     QString description;
     if (control.accessibleDescription == expected::Credits) {
-      description = QStringLiteral(PROJECT_NAME " " PROJECT_VERSION) +
-                    QString::fromUtf8(expected::CreditsAfterVersion);
+      description = QString::fromStdString(expected::CreditsText());
     } else if (control.accessibleDescription != nullptr) {
       description = QString::fromUtf8(control.accessibleDescription);
     }
