@@ -14,6 +14,8 @@
 namespace {
 
 constexpr DWORD WindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+// Sent from Windows 8.1 on, whose headers the program is not built against.
+constexpr UINT WindowDpiChanged = 0x02E0;
 
 // Functions of newer Windows versions, looked up at run time so that the program still
 // starts on the older ones.
@@ -34,16 +36,32 @@ UINT DpiOf(HWND window) {
 
 int Scale(int pixels, UINT dpi) { return MulDiv(pixels, static_cast<int>(dpi), 96); }
 
-HFONT CreateFontFor(window_design::Font design, UINT dpi) {
-  const window_design::FontSize size = window_design::SizeOf(design);
+int PixelHeight(window_design::Font design, UINT dpi) {
+  return static_cast<int>(std::lround(window_design::SizeOf(design).points * dpi / 72.0));
+}
+
+HFONT CreateFontFor(window_design::Font design, int pixelHeight) {
   const std::wstring face = FromUtf8(window_design::FontFace);
   LOGFONTW font = {};
-  font.lfHeight = -static_cast<LONG>(std::lround(size.points * dpi / 72.0));
-  font.lfWeight = size.bold ? FW_BOLD : FW_NORMAL;
+  font.lfHeight = -pixelHeight;
+  font.lfWeight = window_design::SizeOf(design).bold ? FW_BOLD : FW_NORMAL;
   font.lfCharSet = DEFAULT_CHARSET;
   font.lfQuality = CLEARTYPE_QUALITY;
   lstrcpynW(font.lfFaceName, face.c_str(), LF_FACESIZE);
   return CreateFontIndirectW(&font);
+}
+
+int TextWidth(HDC dc, HFONT font, const std::wstring& text) {
+  const HGDIOBJ previous = SelectObject(dc, font);
+  SIZE size = {};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(dc, previous);
+  return size.cx;
+}
+
+int SystemMetric(int metric, UINT dpi) {
+  static const auto forDpi = User32<int(WINAPI*)(int, UINT)>("GetSystemMetricsForDpi");
+  return forDpi ? forDpi(metric, dpi) : GetSystemMetrics(metric);
 }
 
 std::wstring TextOf(HWND control) {
@@ -58,13 +76,25 @@ bool Overlap(window_design::Box one, window_design::Box other) {
          one.top < other.top + other.height && other.top < one.top + one.height;
 }
 
-bool UnderALaterControl(std::size_t index) {
-  for (std::size_t later = index + 1; later < window_design::Controls.size(); ++later) {
-    if (Overlap(window_design::Controls[index].box, window_design::Controls[later].box)) {
+// A label gives way to a box it overlaps (the headings' last row of pixels lies on the entries'
+// top border) and to a label after it (the title, under the credits mark at its end).
+bool GivesWay(std::size_t row) {
+  for (std::size_t other = 0; other < window_design::Controls.size(); ++other) {
+    if (other == row ||
+        !Overlap(window_design::Controls[row].box, window_design::Controls[other].box)) {
+      continue;
+    }
+    if (window_design::Controls[other].kind != window_design::Kind::Label || other > row) {
       return true;
     }
   }
   return false;
+}
+
+HWND CreateChild(HWND parent, DWORD extended, const wchar_t* kind, const std::wstring& text,
+                 DWORD style, int id, HINSTANCE instance) {
+  return CreateWindowExW(extended, kind, text.c_str(), style, 0, 0, 0, 0, parent,
+                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
 }
 
 void Place(HWND control, window_design::Box box, UINT dpi) {
@@ -82,12 +112,6 @@ mainfrmE* mainfrmE::Create(HINSTANCE instance) {
   windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   windowClass.lpszClassName = WindowClassName;
-  windowClass.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IconResource),
-                                                    IMAGE_ICON, GetSystemMetrics(SM_CXICON),
-                                                    GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
-  windowClass.hIconSm = static_cast<HICON>(
-      LoadImageW(instance, MAKEINTRESOURCEW(IconResource), IMAGE_ICON,
-                 GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
   if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
     return nullptr;
   }
@@ -123,13 +147,12 @@ LRESULT mainfrmE::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       ApplyDpi(DpiOf(window_));
       return 0;
     case WM_COMMAND:
-      // a result box written by a handler reports EN_CHANGE too: only the entries convert
-      if (HIWORD(wParam) == EN_CHANGE) {
-        if (LOWORD(wParam) == control_id::Text1) Text1_Change();
-        if (LOWORD(wParam) == control_id::Text2) Text2_Change();
-      }
+      OnCommand(reinterpret_cast<HWND>(lParam), LOWORD(wParam), HIWORD(wParam));
       return 0;
-    case WM_DPICHANGED: {
+    case WM_PAINT:
+      PaintFocusFrame();
+      return 0;
+    case WindowDpiChanged: {
       ApplyDpi(HIWORD(wParam));
       const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
       SetWindowPos(window_, nullptr, suggested->left, suggested->top,
@@ -146,10 +169,16 @@ LRESULT mainfrmE::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     case WM_DESTROY:
+      annotations_.Clear();
       PostQuitMessage(0);
       return 0;
     case WM_NCDESTROY:
       for (HFONT font : fonts_) DeleteObject(font);
+      for (HFONT font : fittedFonts_) {
+        if (font) DeleteObject(font);
+      }
+      if (bigIcon_) DestroyIcon(bigIcon_);
+      if (smallIcon_) DestroyIcon(smallIcon_);
       SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
       delete this;
       return 0;
@@ -164,29 +193,31 @@ void mainfrmE::CreateControls() {
                               WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
                               CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, instance_, nullptr);
   // created in tab order, which is the order of the table
-  for (std::size_t index = 0; index < window_design::Controls.size(); ++index) {
-    const window_design::Control& design = window_design::Controls[index];
+  for (std::size_t row = 0; row < window_design::Controls.size(); ++row) {
+    const window_design::Control& design = window_design::Controls[row];
     const bool tooltip = design.tooltip != window_design::Tooltip::None;
+    const std::wstring name = FromUtf8(design.accessibleName);
     DWORD style = WS_CHILD | WS_VISIBLE;
     DWORD extended = 0;
     const wchar_t* kind = L"EDIT";
     if (design.kind == Kind::Label) {
       kind = L"STATIC";
-      // a label beneath a later one (the title, under the credits mark at its end) does not
-      // paint over it; a label with a tooltip must report the mouse to it
+      // a label with a tooltip must report the mouse to it
       style |= (design.centred ? SS_CENTER : SS_LEFT) | (tooltip ? SS_NOTIFY : 0);
-      if (UnderALaterControl(index)) style |= WS_CLIPSIBLINGS;
+      if (GivesWay(row)) style |= WS_CLIPSIBLINGS;
     } else {
       style |= WS_TABSTOP | ES_AUTOHSCROLL | (design.centred ? ES_CENTER : ES_LEFT);
       // results can be selected and copied, not edited; no border
       if (design.kind == Kind::Result) style |= ES_READONLY;
       if (design.kind == Kind::Entry) extended |= WS_EX_CLIENTEDGE;
+      // A screen reader names an edit box after the static control just before it: each box
+      // gets one of its own, never shown, and no tab stop.
+      CreateChild(window_, 0, L"STATIC", name, WS_CHILD | SS_NOPREFIX, -1, instance_);
     }
-    const std::wstring text = FromUtf8(design.text);
-    HWND control = CreateWindowExW(
-        extended, kind, text.c_str(), style, 0, 0, 0, 0, window_,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(control_id::First + static_cast<int>(index))),
-        instance_, nullptr);
+    const int id = control_id::First + static_cast<int>(row);
+    HWND control =
+        CreateChild(window_, extended, kind, FromUtf8(design.text), style, id, instance_);
+    annotations_.Annotate(control, name, FromUtf8(window_design::DescriptionOf(design)));
     // a long paste is converted whole, not cut at the edit control's default of 30,000
     if (design.kind != Kind::Label) SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
     if (tooltip) {
@@ -211,21 +242,26 @@ void mainfrmE::CreateControls() {
   Label4 = GetDlgItem(window_, control_id::Label4);
 }
 
-// Places the controls and sizes the fonts for the window's dots per inch.
+// Places the controls and sizes the fonts and icons for the window's dots per inch.
 void mainfrmE::ApplyDpi(UINT dpi) {
+  dpi_ = dpi;
   // the credits have several lines, each as wide at any DPI
   SendMessageW(tooltips_, TTM_SETMAXTIPWIDTH, 0, Scale(400, dpi));
   for (std::size_t font = 0; font < fonts_.size(); ++font) {
     if (fonts_[font]) DeleteObject(fonts_[font]);
-    fonts_[font] = CreateFontFor(static_cast<window_design::Font>(font), dpi);
+    const auto design = static_cast<window_design::Font>(font);
+    fonts_[font] = CreateFontFor(design, PixelHeight(design, dpi));
   }
-  for (std::size_t index = 0; index < window_design::Controls.size(); ++index) {
-    const window_design::Control& design = window_design::Controls[index];
-    HWND control = GetDlgItem(window_, control_id::First + static_cast<int>(index));
+  for (std::size_t row = 0; row < window_design::Controls.size(); ++row) {
+    const window_design::Control& design = window_design::Controls[row];
+    HWND control = GetDlgItem(window_, control_id::First + static_cast<int>(row));
     Place(control, design.box, dpi);
-    SendMessageW(control, WM_SETFONT,
-                 reinterpret_cast<WPARAM>(fonts_[static_cast<std::size_t>(design.font)]), TRUE);
+    const HFONT font = design.kind == window_design::Kind::Label
+                           ? FitLabel(row, dpi)
+                           : fonts_[static_cast<std::size_t>(design.font)];
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
   }
+  SetIcons(dpi);
   RECT frame = {0, 0, Scale(window_design::ClientWidth, dpi),
                 Scale(window_design::ClientHeight, dpi)};
   static const auto adjustForDpi =
@@ -237,6 +273,111 @@ void mainfrmE::ApplyDpi(UINT dpi) {
   }
   SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// A label shows its whole text on one line. Where its font at this DPI is wider than its box
+// (the headings at 120 and 144 DPI, where the pixel size rounds up), it takes the largest
+// smaller size that fits.
+HFONT mainfrmE::FitLabel(std::size_t row, UINT dpi) {
+  const window_design::Control& design = window_design::Controls[row];
+  if (fittedFonts_[row]) DeleteObject(fittedFonts_[row]);
+  fittedFonts_[row] = nullptr;
+  HFONT font = fonts_[static_cast<std::size_t>(design.font)];
+  const std::wstring text = FromUtf8(design.text);
+  const int width = Scale(design.box.width, dpi);
+  HDC screen = GetDC(nullptr);
+  for (int height = PixelHeight(design.font, dpi) - 1;
+       height > 0 && TextWidth(screen, font, text) > width; --height) {
+    if (fittedFonts_[row]) DeleteObject(fittedFonts_[row]);
+    font = fittedFonts_[row] = CreateFontFor(design.font, height);
+  }
+  ReleaseDC(nullptr, screen);
+  return font;
+}
+
+// The title bar and the task bar take the icon's images drawn for their sizes at this DPI.
+void mainfrmE::SetIcons(UINT dpi) {
+  const auto load = [&](int width, int height) {
+    return static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(IconResource), IMAGE_ICON,
+                                         width, height, LR_DEFAULTCOLOR));
+  };
+  HICON big = load(SystemMetric(SM_CXICON, dpi), SystemMetric(SM_CYICON, dpi));
+  HICON small = load(SystemMetric(SM_CXSMICON, dpi), SystemMetric(SM_CYSMICON, dpi));
+  SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+  SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+  if (bigIcon_) DestroyIcon(bigIcon_);
+  if (smallIcon_) DestroyIcon(smallIcon_);
+  bigIcon_ = big;
+  smallIcon_ = small;
+}
+
+void mainfrmE::OnCommand(HWND control, int id, UINT code) {
+  switch (code) {
+    case EN_CHANGE: {
+      // A result box written by a handler reports a change too: only the entries convert. An
+      // entry's handler runs when its text has changed, not whenever the box reports a change:
+      // Wine's edit box reports one on select-all.
+      const auto changed = [&](std::wstring& converted) {
+        std::wstring text = TextOf(control);
+        if (text == converted) return false;
+        converted = std::move(text);
+        return true;
+      };
+      if (id == control_id::Text1 && changed(converted1_)) Text1_Change();
+      if (id == control_id::Text2 && changed(converted2_)) Text2_Change();
+      break;
+    }
+    case EN_SETFOCUS:
+    case EN_KILLFOCUS:
+      // a result box has no border, but shows where the focus is even when it is empty
+      if (control == Text3 || control == Text4) {
+        framed_ = code == EN_SETFOCUS ? control : nullptr;
+        InvalidateFocusFrame(control);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void mainfrmE::HideTooltip() { SendMessageW(tooltips_, TTM_POP, 0, 0); }
+
+// A line in the highlight colour just outside the box, in the window's own margin.
+RECT mainfrmE::FocusFrame(HWND resultBox) const {
+  RECT frame;
+  GetWindowRect(resultBox, &frame);
+  MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&frame), 2);
+  const int thickness = Scale(1, dpi_);
+  InflateRect(&frame, thickness, thickness);
+  return frame;
+}
+
+void mainfrmE::InvalidateFocusFrame(HWND resultBox) {
+  // the ring alone: the box itself need not paint again
+  RECT box;
+  GetWindowRect(resultBox, &box);
+  MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&box), 2);
+  const RECT frame = FocusFrame(resultBox);
+  HRGN ring = CreateRectRgnIndirect(&frame);
+  HRGN inside = CreateRectRgnIndirect(&box);
+  CombineRgn(ring, ring, inside, RGN_DIFF);
+  InvalidateRgn(window_, ring, TRUE);
+  DeleteObject(inside);
+  DeleteObject(ring);
+}
+
+void mainfrmE::PaintFocusFrame() {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(window_, &paint);
+  if (framed_) {
+    RECT frame = FocusFrame(framed_);
+    HBRUSH highlight = GetSysColorBrush(COLOR_HIGHLIGHT);
+    for (int line = 0; line < Scale(1, dpi_); ++line) {
+      FrameRect(dc, &frame, highlight);
+      InflateRect(&frame, -1, -1);
+    }
+  }
+  EndPaint(window_, &paint);
 }
 
 void mainfrmE::Text1_Change() {

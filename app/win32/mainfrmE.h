@@ -9,7 +9,9 @@
 #include <array>
 #include <string>
 
+#include "annotations.h"
 #include "resultvoice.h"
+#include "windowdesign.h"
 
 class mainfrmE {
  public:
@@ -29,6 +31,9 @@ class mainfrmE {
   void Text1_Change();
   void Text2_Change();
 
+  // The message loop calls it for each key pressed: typing hides a tooltip over the results.
+  void HideTooltip();
+
  private:
   static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
@@ -36,11 +41,27 @@ class mainfrmE {
   void ApplyDpi(UINT dpi);
   void ShowResult(HWND resultBox, const std::string& result);
   void ShowInputError();
+  void OnCommand(HWND control, int id, UINT code);
+  HFONT FitLabel(std::size_t row, UINT dpi);
+  void SetIcons(UINT dpi);
+  RECT FocusFrame(HWND resultBox) const;
+  void InvalidateFocusFrame(HWND resultBox);
+  void PaintFocusFrame();
 
   HWND window_ = nullptr;
   HINSTANCE instance_ = nullptr;
   HWND tooltips_ = nullptr;
   HWND lastFocus_ = nullptr;
+  UINT dpi_ = 96;
   std::array<HFONT, 3> fonts_ = {};  // by window_design::Font
+  // a label's own, smaller font where the shared one would not fit its text in its box
+  std::array<HFONT, window_design::Controls.size()> fittedFonts_ = {};
+  HICON bigIcon_ = nullptr;
+  HICON smallIcon_ = nullptr;
+  // the text each entry's handler last ran for
+  std::wstring converted1_;
+  std::wstring converted2_;
+  HWND framed_ = nullptr;  // the result box with the focus
+  Annotations annotations_;
   ResultVoice voice_;
 };

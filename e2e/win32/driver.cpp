@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The inchmm developers
 // SPDX-License-Identifier: MIT
-// Drives the Windows program from outside, as a person and Windows itself see it: starts it,
-// finds its window by caption and its controls by ID, types with SendInput, reads with
-// WM_GETTEXT, answers the message box, and reads the version record from the executable.
+// Drives the Windows program from outside, as a person, a screen reader and Windows itself see
+// it: starts it, finds its window by caption and its controls by ID, types with SendInput, reads
+// with WM_GETTEXT, the screen's pixels and Microsoft Active Accessibility, answers the message
+// box, and reads the version record from the executable.
 //
 // usage: win32_driver PROGRAM.exe [GoogleTest options]; INCHMM_DPI names the DPI Wine was
 // set to (96 when unset). Each test starts the program afresh and closes it at its end.
@@ -10,6 +11,7 @@
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -58,12 +60,21 @@ std::wstring ClassOf(HWND window) {
   return name;
 }
 
-void Key(WORD virtualKey) {
-  INPUT inputs[2] = {};
-  inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
-  inputs[0].ki.wVk = inputs[1].ki.wVk = virtualKey;
-  inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(2, inputs, sizeof(INPUT));
+// A key pressed with the modifiers held (VK_CONTROL, VK_SHIFT).
+void Key(WORD virtualKey, std::initializer_list<WORD> modifiers = {}) {
+  std::vector<INPUT> inputs;
+  const auto add = [&](WORD key, DWORD flags) {
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = flags;
+    inputs.push_back(input);
+  };
+  for (WORD modifier : modifiers) add(modifier, 0);
+  add(virtualKey, 0);
+  add(virtualKey, KEYEVENTF_KEYUP);
+  for (WORD modifier : modifiers) add(modifier, KEYEVENTF_KEYUP);
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
 void TypeCharacter(wchar_t character) {
@@ -73,6 +84,24 @@ void TypeCharacter(wchar_t character) {
   inputs[0].ki.dwFlags = KEYEVENTF_UNICODE;
   inputs[1].ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
   SendInput(2, inputs, sizeof(INPUT));
+}
+
+// A control's place in its window's client area.
+RECT ClientRectOf(HWND control) {
+  RECT rect;
+  GetWindowRect(control, &rect);
+  MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+// A pixel of the window as the screen shows it, at a point of its client area.
+COLORREF PixelAt(HWND window, int x, int y) {
+  POINT point = {x, y};
+  ClientToScreen(window, &point);
+  HDC screen = GetDC(nullptr);
+  const COLORREF colour = GetPixel(screen, point.x, point.y);
+  ReleaseDC(nullptr, screen);
+  return colour;
 }
 
 void MoveMouseOver(HWND window) {
@@ -246,20 +275,25 @@ TEST_F(Window, CaptionSizeAndFrame) {
 }
 
 TEST_F(Window, ControlsInTabOrderWithTheirTextsBoxesAndStyles) {
-  HWND previous = nullptr;
+  // the children shown stand in tab order, which is the order they were created in
+  std::vector<HWND> shown;
+  for (HWND child = GetWindow(program.window, GW_CHILD); child;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    if (IsWindowVisible(child)) shown.push_back(child);
+  }
+  std::vector<HWND> designed;
+  for (const expected::Control& expected : expected::Controls) {
+    designed.push_back(Control(expected.name));
+  }
+  EXPECT_EQ(shown, designed);
   for (const expected::Control& expected : expected::Controls) {
     SCOPED_TRACE(expected.name);
     HWND control = Control(expected.name);
     ASSERT_NE(control, nullptr);
-    // the children stand in tab order, which is the order they were created in
-    EXPECT_EQ(GetWindow(control, GW_HWNDPREV), previous);
-    previous = control;
     const bool label = expected.kind == expected::Kind::Label;
     EXPECT_EQ(ClassOf(control), label ? L"Static" : L"Edit");
     EXPECT_EQ(TextOf(control), FromUtf8(expected.text));
-    RECT rect;
-    GetWindowRect(control, &rect);
-    MapWindowPoints(nullptr, program.window, reinterpret_cast<POINT*>(&rect), 2);
+    const RECT rect = ClientRectOf(control);
     EXPECT_EQ(rect.left, Scaled(expected.left));
     EXPECT_EQ(rect.top, Scaled(expected.top));
     EXPECT_EQ(rect.right - rect.left, Scaled(expected.width));
@@ -302,6 +336,15 @@ TEST_F(Window, TabAndShiftTabGoRoundTheBoxes) {
       << "Shift+Tab does not lead back to Text4";
 }
 
+// The tooltip shown, if one is.
+HWND VisibleTooltip() {
+  HWND tooltip = nullptr;
+  while ((tooltip = FindWindowExW(nullptr, tooltip, TOOLTIPS_CLASSW, nullptr)) != nullptr) {
+    if (IsWindowVisible(tooltip)) return tooltip;
+  }
+  return nullptr;
+}
+
 // Text1's tooltip, spaces and all, and the credits over Label4.
 TEST_F(Window, Tooltips) {
   const std::wstring credits = FromUtf8(expected::CreditsText());
@@ -313,18 +356,99 @@ TEST_F(Window, Tooltips) {
     MoveMouseOver(Control(control.name));
     std::wstring tip;
     const bool shown = WaitFor([&] {
-      HWND tooltip = nullptr;
-      while ((tooltip = FindWindowExW(nullptr, tooltip, TOOLTIPS_CLASSW, nullptr)) != nullptr) {
-        if (IsWindowVisible(tooltip)) {
-          tip = TextOf(tooltip);
-          if (tip == expected) return true;
-        }
-      }
-      return false;
+      HWND tooltip = VisibleTooltip();
+      tip = tooltip ? TextOf(tooltip) : L"";
+      return tip == expected;
     });
     EXPECT_TRUE(shown) << "no tooltip";
     EXPECT_EQ(tip, expected);
   }
+}
+
+// Text1's tooltip opens over the inch result: typing closes it.
+TEST_F(Window, TooltipGoesAtTheFirstKeystroke) {
+  MoveMouseOver(Control("Text1"));
+  HWND tooltip = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (tooltip = VisibleTooltip()) != nullptr; }))
+      << "no tooltip over Text1";
+  TypeCharacter(L'1');
+  ASSERT_TRUE(WaitFor([&] { return TextOf(Control("Text3")) == L"25.4"; })) << "no result";
+  EXPECT_FALSE(IsWindowVisible(tooltip)) << "the tooltip stays open while typing";
+}
+
+// What Microsoft Active Accessibility tells a screen reader of each box, as Narrator and NVDA
+// read it: the box's name from the table and its role.
+TEST_F(Window, ScreenReaderNamesEachBox) {
+  for (const expected::Control& expected : expected::Controls) {
+    if (expected.kind == expected::Kind::Label) continue;
+    SCOPED_TRACE(expected.name);
+    HWND box = Control(expected.name);
+    IAccessible* accessible = nullptr;
+    ASSERT_HRESULT_SUCCEEDED(AccessibleObjectFromWindow(box, static_cast<DWORD>(OBJID_CLIENT),
+                                                        IID_IAccessible,
+                                                        reinterpret_cast<void**>(&accessible)));
+    VARIANT self = {};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    VARIANT role = {};
+    EXPECT_HRESULT_SUCCEEDED(accessible->get_accName(self, &name));
+    EXPECT_HRESULT_SUCCEEDED(accessible->get_accRole(self, &role));
+    const std::wstring said = name ? std::wstring(name, SysStringLen(name)) : L"";
+    EXPECT_EQ(said, FromUtf8(expected.accessibleName));
+    EXPECT_EQ(role.vt, VT_I4);
+    EXPECT_EQ(role.lVal, ROLE_SYSTEM_TEXT) << "the role";
+    std::printf("%s: name \"%s\", role %ld\n", expected.name, ToUtf8(said).c_str(), role.lVal);
+    SysFreeString(name);
+    accessible->Release();
+    // the name is a label's that is never shown and never takes the focus
+    HWND label = GetWindow(box, GW_HWNDPREV);
+    EXPECT_EQ(ClassOf(label), L"Static");
+    EXPECT_FALSE(IsWindowVisible(label)) << "the naming label shows";
+    EXPECT_FALSE(GetWindowLongW(label, GWL_STYLE) & WS_TABSTOP) << "the naming label is a tab stop";
+  }
+}
+
+// The headings' last row of pixels lies on the entries' top border, which must show whole.
+TEST_F(Window, EntriesShowTheirWholeBorderAtFirstPaint) {
+  for (const char* entry : {"Text1", "Text2"}) {
+    SCOPED_TRACE(entry);
+    const RECT box = ClientRectOf(Control(entry));
+    // the border where no heading lies over it, and the window's background beside it
+    const int outside = box.left + Scaled(4);
+    const COLORREF border = PixelAt(program.window, outside, box.top);
+    ASSERT_NE(border, CLR_INVALID) << "the screen cannot be read";
+    EXPECT_NE(border, PixelAt(program.window, outside, box.top - Scaled(3)))
+        << "no border to be seen";
+    int wrong = 0;
+    for (int x = box.left + Scaled(8); x < box.right - Scaled(8); ++x) {
+      if (PixelAt(program.window, x, box.top) != border) ++wrong;
+    }
+    EXPECT_EQ(wrong, 0) << "pixels of the top border painted over";
+  }
+}
+
+// A result box has no border: the focus shows as a frame in the highlight colour around it.
+TEST_F(Window, TheFocusedResultBoxIsFramed) {
+  const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+  const auto framed = [&](const char* name) {
+    const RECT box = ClientRectOf(Control(name));
+    const int middle = (box.left + box.right) / 2;
+    return PixelAt(program.window, middle, box.top - 1) == highlight &&
+           PixelAt(program.window, middle, box.bottom) == highlight &&
+           PixelAt(program.window, box.left - 1, (box.top + box.bottom) / 2) == highlight;
+  };
+  ASSERT_TRUE(WaitFor([&] { return program.Focus() == Control("Text1"); }));
+  EXPECT_FALSE(framed("Text3") || framed("Text4")) << "a frame without the focus";
+  TabTo("Text2");
+  TabTo("Text3");
+  EXPECT_TRUE(WaitFor([&] { return framed("Text3"); })) << "no frame around Text3";
+  TabTo("Text4");
+  EXPECT_TRUE(WaitFor([&] { return framed("Text4") && !framed("Text3"); }))
+      << "the frame did not move to Text4";
+  TabTo("Text1");
+  EXPECT_TRUE(WaitFor([&] { return !framed("Text3") && !framed("Text4"); }))
+      << "the frame stayed when the focus left the results";
 }
 
 // Leaves the window on the screen until the harness has taken its picture.
@@ -413,6 +537,36 @@ HWND FindMessageBox() {
   const std::wstring title = FromUtf8(expected::MessageTitle);
   HWND box = FindWindowW(L"#32770", title.c_str());
   return box && IsWindowVisible(box) ? box : nullptr;
+}
+
+// Keys that move the caret or the selection change no text: no handler runs, so no message
+// comes back and no result changes.
+TEST_F(Entries, MovingAndSelectingRunNoHandler) {
+  HWND text1 = Control("Text1");
+  ASSERT_TRUE(WaitFor([&] { return program.Focus() == text1; }));
+  TypeCharacter(L'.');
+  TypeCharacter(L'/');
+  ASSERT_TRUE(WaitFor([&] { return FindMessageBox() != nullptr; })) << "no message for ./";
+  SetForegroundWindow(FindMessageBox());
+  Key(VK_RETURN);
+  ASSERT_TRUE(WaitFor([&] { return FindMessageBox() == nullptr && program.Focus() == text1; }))
+      << "the message did not close back to Text1";
+  const std::vector<std::pair<WORD, std::initializer_list<WORD>>> keys = {
+      {'A', {VK_CONTROL}},    {VK_HOME, {}},         {VK_END, {}},
+      {VK_LEFT, {}},          {VK_RIGHT, {}},        {VK_LEFT, {VK_SHIFT}},
+      {VK_RIGHT, {VK_SHIFT}}, {VK_HOME, {VK_SHIFT}}, {VK_END, {VK_SHIFT}}};
+  for (const auto& [key, modifiers] : keys) Key(key, modifiers);
+  // a message opened by any of them would take the Tab
+  TabTo("Text2");
+  EXPECT_EQ(FindMessageBox(), nullptr);
+  EXPECT_EQ(TextOf(text1), L"./");
+  EXPECT_EQ(TextOf(Control("Text3")), L"0");
+  for (wchar_t character : std::wstring(L"38.1")) TypeCharacter(character);
+  ASSERT_TRUE(WaitFor([&] { return TextOf(Control("Text4")) == L"1.1/2"; }));
+  for (const auto& [key, modifiers] : keys) Key(key, modifiers);
+  TabTo("Text3");
+  EXPECT_EQ(TextOf(Control("Text2")), L"38.1");
+  EXPECT_EQ(TextOf(Control("Text4")), L"1.1/2");
 }
 
 enum class Dismissal { Enter, Escape, Click };
@@ -597,7 +751,8 @@ TEST(Resources, VersionRecordIconAndManifest) {
     }
   }
 
-  // icon 1: one image, 32 x 32 in 16 colours
+  // icon 1: the 32 x 32 picture in 16 colours, and images drawn for the other sizes Windows
+  // shows it at, in full colour
   HMODULE image = LoadLibraryExW(programPath.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
   ASSERT_NE(image, nullptr);
   HRSRC group = FindResourceW(image, MAKEINTRESOURCEW(IconResource), RT_GROUP_ICON);
@@ -616,10 +771,18 @@ TEST(Resources, VersionRecordIconAndManifest) {
     };
 #pragma pack(pop)
     const auto* directory = static_cast<const Directory*>(LockResource(LoadResource(image, group)));
-    EXPECT_EQ(directory->count, 1) << "the icon's images";
-    EXPECT_EQ(directory->entries[0].width, 32);
-    EXPECT_EQ(directory->entries[0].height, 32);
-    EXPECT_EQ(directory->entries[0].colours, 16);
+    std::vector<std::pair<int, int>> images;  // size and colours (0: full colour)
+    for (WORD index = 0; index < directory->count; ++index) {
+      const Entry& entry = directory->entries[index];
+      images.emplace_back(entry.width ? entry.width : 256, entry.colours);
+      if (entry.colours == 0) {
+        EXPECT_EQ(entry.bits, 32) << "the " << static_cast<int>(entry.width) << " image";
+      }
+    }
+    std::sort(images.begin(), images.end());
+    const std::vector<std::pair<int, int>> expected = {{16, 0},  {20, 0}, {24, 0},
+                                                       {32, 16}, {48, 0}, {256, 0}};
+    EXPECT_EQ(images, expected);
   }
   EXPECT_NE(FindResourceW(image, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24)), nullptr)
       << "the executable has no manifest";
@@ -637,6 +800,9 @@ int wmain(int argc, wchar_t** argv) {
   programPath = argv[1];
   wchar_t setting[16] = {};
   if (GetEnvironmentVariableW(L"INCHMM_DPI", setting, 16)) dpi = _wtoi(setting);
-  SetProcessDPIAware();  // the driver reads positions in real pixels
-  return RUN_ALL_TESTS();
+  SetProcessDPIAware();                               // the driver reads positions in real pixels
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);  // Active Accessibility is COM
+  const int status = RUN_ALL_TESTS();
+  CoUninitialize();
+  return status;
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "controlids.h"
@@ -54,33 +55,82 @@ UINT WindowDpi(HWND window) {
   return dpi;
 }
 
+HFONT FontOf(HWND control) {
+  return reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+}
+
+// Boxes take their design's size; a label may be a pixel or so smaller where its text would
+// not fit its box otherwise.
 TEST_F(Win32Window, FontsAreArialAtTheirSizesForTheDpi) {
   const UINT dpi = WindowDpi(window_);
   for (const expected::Control& control : expected::Controls) {
     SCOPED_TRACE(std::string(control.name) + " at " + std::to_string(dpi) + " DPI");
-    const auto font = reinterpret_cast<HFONT>(
-        SendMessageW(GetDlgItem(window_, control_id::Of(control.name)), WM_GETFONT, 0, 0));
+    const HFONT font = FontOf(GetDlgItem(window_, control_id::Of(control.name)));
     ASSERT_NE(font, nullptr);
     LOGFONTW logical = {};
     ASSERT_NE(GetObjectW(font, sizeof logical, &logical), 0);
     EXPECT_EQ(std::wstring(logical.lfFaceName), FromUtf8(expected::FontFace));
-    EXPECT_EQ(-logical.lfHeight, std::lround(control.points * dpi / 72.0));
+    const long designed = std::lround(control.points * dpi / 72.0);
+    if (control.kind == expected::Kind::Label) {
+      EXPECT_LE(-logical.lfHeight, designed);
+      EXPECT_GE(-logical.lfHeight, designed * 9 / 10) << "more than a tenth smaller";
+    } else {
+      EXPECT_EQ(-logical.lfHeight, designed);
+    }
     EXPECT_EQ(logical.lfWeight >= FW_BOLD, control.bold);
   }
 }
 
-TEST_F(Win32Window, IconIsThe32By32PictureBigAndSmall) {
-  const auto big = reinterpret_cast<HICON>(GetClassLongPtrW(window_, GCLP_HICON));
-  const auto small = reinterpret_cast<HICON>(GetClassLongPtrW(window_, GCLP_HICONSM));
-  ASSERT_NE(big, nullptr);
-  ASSERT_NE(small, nullptr);
-  ICONINFO info = {};
-  ASSERT_TRUE(GetIconInfo(big, &info));
-  BITMAP bitmap = {};
-  GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof bitmap, &bitmap);
-  EXPECT_EQ(bitmap.bmWidth, GetSystemMetrics(SM_CXICON));
-  if (info.hbmColor) DeleteObject(info.hbmColor);
-  DeleteObject(info.hbmMask);
+// Each label's whole text on one line, in its own font, within its box.
+TEST_F(Win32Window, EachLabelsTextFitsItsBox) {
+  const UINT dpi = WindowDpi(window_);
+  for (const expected::Control& control : expected::Controls) {
+    if (control.kind != expected::Kind::Label) continue;
+    SCOPED_TRACE(std::string(control.name) + " at " + std::to_string(dpi) + " DPI");
+    HWND label = GetDlgItem(window_, control_id::Of(control.name));
+    RECT client;
+    GetClientRect(label, &client);
+    HDC dc = GetDC(label);
+    const HGDIOBJ previous = SelectObject(dc, FontOf(label));
+    const std::wstring text = FromUtf8(control.text);
+    SIZE size = {};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    TEXTMETRICW metrics = {};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, previous);
+    ReleaseDC(label, dc);
+    EXPECT_LE(size.cx, client.right) << "the text is wider than its box";
+    EXPECT_LE(metrics.tmHeight, client.bottom) << "the text is taller than its box";
+    std::printf("%s at %u DPI: text %ld x %ld pixels in a box of %ld x %ld\n", control.name, dpi,
+                size.cx, metrics.tmHeight, client.right, client.bottom);
+  }
+}
+
+// The icons the title bar and the task bar show, each an image of the size they ask for.
+TEST_F(Win32Window, IconsAreTheSizesOfTheirPlaces) {
+  const UINT dpi = WindowDpi(window_);
+  using ForDpi = int(WINAPI*)(int, UINT);
+  const auto forDpi = reinterpret_cast<ForDpi>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetSystemMetricsForDpi")));
+  const auto metric = [&](int which) {
+    return forDpi ? forDpi(which, dpi) : GetSystemMetrics(which);
+  };
+  struct Row {
+    WPARAM which;
+    int size;
+  };
+  for (const Row& row : {Row{ICON_BIG, metric(SM_CXICON)}, Row{ICON_SMALL, metric(SM_CXSMICON)}}) {
+    SCOPED_TRACE(row.which == ICON_BIG ? "big" : "small");
+    const auto icon = reinterpret_cast<HICON>(SendMessageW(window_, WM_GETICON, row.which, 0));
+    ASSERT_NE(icon, nullptr);
+    ICONINFO info = {};
+    ASSERT_TRUE(GetIconInfo(icon, &info));
+    BITMAP bitmap = {};
+    GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof bitmap, &bitmap);
+    EXPECT_EQ(bitmap.bmWidth, row.size);
+    if (info.hbmColor) DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+  }
 }
 
 TEST_F(Win32Window, EntriesConvertAndResultsRunNothing) {
