@@ -551,6 +551,8 @@ TEST_F(Entries, MovingAndSelectingRunNoHandler) {
   Key(VK_RETURN);
   ASSERT_TRUE(WaitFor([&] { return FindMessageBox() == nullptr && program.Focus() == text1; }))
       << "the message did not close back to Text1";
+  // the caret put in the box by a click, as a user would
+  Click(text1);
   const std::vector<std::pair<WORD, std::initializer_list<WORD>>> keys = {
       {'A', {VK_CONTROL}},    {VK_HOME, {}},         {VK_END, {}},
       {VK_LEFT, {}},          {VK_RIGHT, {}},        {VK_LEFT, {VK_SHIFT}},
