@@ -2,9 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The inchmm developers
 # SPDX-License-Identifier: MIT
 """Renders the program's 32 x 32 XPM icon as a PNG file and as a Windows .ico holding the
-image in 16 colours. The larger sizes are drawn from icons/inchmm.svg.
+image in 16 colours beside the PNG images drawn from icons/inchmm.svg for the other sizes.
 
-usage: render_icon.py ICON.xpm OUTPUT_DIR
+usage: render_icon.py ICON.xpm OUTPUT_DIR [SIZE.png ...]
 writes OUTPUT_DIR/inchmm-32.png and OUTPUT_DIR/inchmm.ico
 """
 import re
@@ -44,7 +44,14 @@ def png(width, height, pixels, scale):
             chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
 
 
-def ico(width, height, pixels):
+def png_size(data):
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        sys.exit("not a PNG image")
+    return struct.unpack(">II", data[16:24])
+
+
+def sixteen_colour_bitmap(width, height, pixels):
+    """The picture as an icon's device-independent bitmap: 4 bits a pixel, then the mask."""
     colours = sorted({c for row in pixels for c in row if c})
     if len(colours) > 15:
         sys.exit("the icon has more than 15 colours besides transparency")
@@ -62,12 +69,23 @@ def ico(width, height, pixels):
         for x in range(width):
             bits = bits << 1 | (0 if row[x] else 1)
         mask += bits.to_bytes(width // 8, "big")
-    bitmap = (struct.pack("<IiiHHIIiiII", 40, width, height * 2, 1, 4, 0,
-                          len(image) + len(mask), 0, 0, 16, 0) +
-              b"".join(bytes((b, g, r, 0)) for r, g, b in palette) + image + mask)
-    directory = struct.pack("<HHH", 0, 1, 1)
-    entry = struct.pack("<BBBBHHII", width, height, 16, 0, 1, 4, len(bitmap), 6 + 16)
-    return directory + entry + bitmap
+    return (struct.pack("<IiiHHIIiiII", 40, width, height * 2, 1, 4, 0,
+                        len(image) + len(mask), 0, 0, 16, 0) +
+            b"".join(bytes((b, g, r, 0)) for r, g, b in palette) + image + mask)
+
+
+def ico(images):
+    """images: (size, colours, bits, data) each, colours 0 for full colour; smallest first."""
+    images = sorted(images)
+    directory = struct.pack("<HHH", 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    entries, data = b"", b""
+    for size, colours, bits, image in images:
+        # a size of 256 is written as 0
+        entries += struct.pack("<BBBBHHII", size % 256, size % 256, colours, 0, 1, bits,
+                               len(image), offset + len(data))
+        data += image
+    return directory + entries + data
 
 
 def main():
@@ -75,7 +93,14 @@ def main():
     output.mkdir(parents=True, exist_ok=True)
     width, height, pixels = read_xpm(source)
     (output / f"inchmm-{width}.png").write_bytes(png(width, height, pixels, 1))
-    (output / "inchmm.ico").write_bytes(ico(width, height, pixels))
+    images = [(width, 16, 4, sixteen_colour_bitmap(width, height, pixels))]
+    for drawn in sys.argv[3:]:
+        data = Path(drawn).read_bytes()
+        drawn_width, drawn_height = png_size(data)
+        if drawn_width != drawn_height or drawn_width == width:
+            sys.exit(f"{drawn} is {drawn_width} x {drawn_height}")
+        images.append((drawn_width, 0, 32, data))
+    (output / "inchmm.ico").write_bytes(ico(images))
 
 
 if __name__ == "__main__":

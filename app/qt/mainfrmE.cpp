@@ -36,10 +36,15 @@ QFont FontFor(window_design::Font font) {
   return chosen;
 }
 
-// Reading the XPM is a fifth of the window's construction: read it once.
+// Reading the XPM is a fifth of the window's construction: read it once. The images drawn for
+// the other sizes are read when a size is first asked for.
 QIcon WindowIcon() {
   static const QImage image(inchmm_xpm);
-  return QIcon(QPixmap::fromImage(image));
+  QIcon icon(QPixmap::fromImage(image));
+  for (const int size : {16, 24, 48}) {
+    icon.addFile(QStringLiteral(":/icons/inchmm-%1.png").arg(size), QSize(size, size));
+  }
+  return icon;
 }
 
 QString Utf8(std::string_view text) {

@@ -3,9 +3,12 @@
 # SPDX-License-Identifier: MIT
 """Checks the installed icons: each PNG is as large as the folder it is in says, the 32 x 32
 one is the window's 16-colour picture, and the larger ones are drawn from the scalable SVG,
-smooth rather than the small picture blown up (which would have as few colours).
+smooth rather than the small picture blown up (which would have as few colours). With --ico,
+checks the Windows icon the same way: the 32 x 32 picture in 16 colours, and each other image
+drawn at its own size.
 
 usage: check_icons.py ICON_THEME_DIR APP_ID
+       check_icons.py --ico ICON.ico
 """
 import struct
 import sys
@@ -14,9 +17,9 @@ import zlib
 from pathlib import Path
 
 
-def read_png(path):
+def read_png(path, data=None):
     """Width, height and the set of RGBA pixels of an 8-bit RGBA or RGB PNG file."""
-    data = path.read_bytes()
+    data = path.read_bytes() if data is None else data
     if data[:8] != b"\x89PNG\r\n\x1a\n":
         sys.exit(f"{path} is not a PNG file")
     offset, chunks = 8, {}
@@ -55,7 +58,37 @@ def read_png(path):
     return width, height, colours
 
 
+def check_ico(path):
+    data = path.read_bytes()
+    _, kind, count = struct.unpack("<HHH", data[:6])
+    if kind != 1:
+        sys.exit(f"{path} is not an icon")
+    sizes = []
+    for index in range(count):
+        width, height, colours, _, _, bits, length, offset = struct.unpack(
+            "<BBBBHHII", data[6 + 16 * index:22 + 16 * index])
+        size = width or 256
+        image = data[offset:offset + length]
+        name = f"{path}: the {size} x {size} image"
+        if size == 32:
+            header_size, bitmap_width, _, _, bitmap_bits = struct.unpack("<IiiHH", image[:16])
+            if header_size != 40 or bitmap_width != 32 or bitmap_bits != 4 or colours != 16:
+                sys.exit(f"{name} is not the window's picture in 16 colours")
+        else:
+            drawn_width, drawn_height, drawn_colours = read_png(path, image)
+            if (drawn_width, drawn_height) != (size, size) or bits != 32:
+                sys.exit(f"{name} is {drawn_width} x {drawn_height}, {bits} bits")
+            if len(drawn_colours) <= 16:
+                sys.exit(f"{name} has {len(drawn_colours)} colours: not drawn at its size")
+        sizes.append(size)
+    print(f"{path.name}: {', '.join(map(str, sizes))} pixels; 32 in 16 colours, the others drawn")
+    return sizes
+
+
 def main():
+    if sys.argv[1] == "--ico":
+        check_ico(Path(sys.argv[2]))
+        return
     theme, app_id = Path(sys.argv[1]), sys.argv[2]
     svg = theme / "scalable" / "apps" / f"{app_id}.svg"
     root = ElementTree.parse(svg).getroot()

@@ -608,17 +608,23 @@ void MainWindowTest::leavingAnEntryDescribesItsResult() {
   QTRY_COMPARE(text1->accessibleDescription(), hint);
 }
 
+// The 32 x 32 picture in its 16 colours, and images drawn for the title bar's and the task
+// bar's sizes rather than the picture shrunk or blown up.
 void MainWindowTest::icon() {
   const QIcon icon = window_->windowIcon();
   QVERIFY(!icon.isNull());
-  QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
-  const QImage image = icon.pixmap(QSize(32, 32)).toImage();
-  QCOMPARE(image.size(), QSize(32, 32));
-  QSet<QRgb> colours;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
+  for (const int size : {16, 24, 32, 48}) {
+    const QString which = QStringLiteral("%1 x %1").arg(size);
+    QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(which));
+    const QImage image = icon.pixmap(QSize(size, size)).toImage();
+    QCOMPARE(image.size(), QSize(size, size));
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
+    }
+    const QString count = which + QStringLiteral(": %1 colours").arg(colours.size());
+    QVERIFY2(size == 32 ? colours.size() <= 16 : colours.size() > 16, qPrintable(count));
   }
-  QVERIFY2(colours.size() <= 16, qPrintable(QString::number(colours.size())));
 }
 
 void MainWindowTest::screenshot() {
