@@ -11,6 +11,17 @@ function(inchmm_target target)
   elseif(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
   endif()
+  if(MINGW)
+    # As a release review checks a Windows program: a stack protector (its canary comes from
+    # ADVAPI32), no structured exception handlers (the i686 run-time unwinds with DWARF tables
+    # and installs none), Vista as the oldest system, and no time stamped in, so that two
+    # builds are the same file.
+    target_compile_options(${target} PRIVATE -fstack-protector-strong
+      "-ffile-prefix-map=${PROJECT_SOURCE_DIR}=." "-ffile-prefix-map=${PROJECT_BINARY_DIR}=.")
+    target_link_options(${target} PRIVATE -fstack-protector-strong LINKER:--no-seh
+      LINKER:--major-subsystem-version,6 LINKER:--minor-subsystem-version,0
+      LINKER:--major-os-version,6 LINKER:--minor-os-version,0 LINKER:--no-insert-timestamp)
+  endif()
   if(INCHMM_FUZZ)
     target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
   endif()

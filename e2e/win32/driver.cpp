@@ -786,8 +786,19 @@ TEST(Resources, VersionRecordIconAndManifest) {
                                                        {32, 16}, {48, 0}, {256, 0}};
     EXPECT_EQ(images, expected);
   }
-  EXPECT_NE(FindResourceW(image, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24)), nullptr)
-      << "the executable has no manifest";
+  // the manifest: run as the user who starts it, on every Windows from Vista on
+  HRSRC manifest = FindResourceW(image, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+  ASSERT_NE(manifest, nullptr) << "the executable has no manifest";
+  const std::string text(static_cast<const char*>(LockResource(LoadResource(image, manifest))),
+                         SizeofResource(image, manifest));
+  for (const char* part :
+       {"<requestedExecutionLevel level=\"asInvoker\" uiAccess=\"false\"/>",
+        "{e2011457-1546-43c5-a5fe-008deee3d3f0}", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",
+        "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}", "{1f676c76-80e1-4239-95bb-83d0f6d0da78}",
+        "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}", "Microsoft.Windows.Common-Controls",
+        "PerMonitorV2"}) {
+    EXPECT_NE(text.find(part), std::string::npos) << "the manifest lacks " << part;
+  }
   FreeLibrary(image);
 }
 

@@ -53,5 +53,7 @@ add_subdirectory("${CMAKE_CURRENT_LIST_DIR}/../app/win32" "${CMAKE_CURRENT_BINAR
 
 find_program(MINGW_OBJDUMP ${CMAKE_SYSTEM_PROCESSOR}-w64-mingw32-objdump REQUIRED)
 add_test(NAME windows_package
-  COMMAND sh "${CMAKE_CURRENT_LIST_DIR}/check_windows_package.sh" "${PROJECT_BINARY_DIR}"
-          "$<TARGET_FILE:inchmm>" "${MINGW_OBJDUMP}")
+  COMMAND sh "${CMAKE_CURRENT_LIST_DIR}/check_windows_package.sh" "${PROJECT_SOURCE_DIR}"
+          "${PROJECT_BINARY_DIR}" "$<TARGET_FILE:inchmm>" "${MINGW_OBJDUMP}"
+          "${CMAKE_TOOLCHAIN_FILE}" "${CMAKE_GENERATOR}")
+set_tests_properties(windows_package PROPERTIES TIMEOUT 300)
