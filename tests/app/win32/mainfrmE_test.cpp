@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "controlids.h"
 #include "expectedwindow.h"
@@ -81,28 +82,49 @@ TEST_F(Win32Window, FontsAreArialAtTheirSizesForTheDpi) {
   }
 }
 
-// Each label's whole text on one line, in its own font, within its box.
+// A label's text in its own font: its width and its height in pixels.
+SIZE LabelTextSize(HWND label, const std::wstring& text) {
+  HDC dc = GetDC(label);
+  const HGDIOBJ previous = SelectObject(dc, FontOf(label));
+  SIZE size = {};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  TEXTMETRICW metrics = {};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, previous);
+  ReleaseDC(label, dc);
+  size.cy = metrics.tmHeight;
+  return size;
+}
+
+// Each label's whole text on one line, in its own font, within its box: at the DPI the window
+// started with, and at every DPI from 100 % to 300 % it is moved to.
 TEST_F(Win32Window, EachLabelsTextFitsItsBox) {
-  const UINT dpi = WindowDpi(window_);
-  for (const expected::Control& control : expected::Controls) {
-    if (control.kind != expected::Kind::Label) continue;
-    SCOPED_TRACE(std::string(control.name) + " at " + std::to_string(dpi) + " DPI");
-    HWND label = GetDlgItem(window_, control_id::Of(control.name));
-    RECT client;
-    GetClientRect(label, &client);
-    HDC dc = GetDC(label);
-    const HGDIOBJ previous = SelectObject(dc, FontOf(label));
-    const std::wstring text = FromUtf8(control.text);
-    SIZE size = {};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    TEXTMETRICW metrics = {};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, previous);
-    ReleaseDC(label, dc);
-    EXPECT_LE(size.cx, client.right) << "the text is wider than its box";
-    EXPECT_LE(metrics.tmHeight, client.bottom) << "the text is taller than its box";
-    std::printf("%s at %u DPI: text %ld x %ld pixels in a box of %ld x %ld\n", control.name, dpi,
-                size.cx, metrics.tmHeight, client.right, client.bottom);
+  const UINT started = WindowDpi(window_);
+  std::vector<UINT> scales = {started};
+  for (UINT dpi = 96; dpi <= 288; ++dpi) scales.push_back(dpi);
+  for (std::size_t round = 0; round < scales.size(); ++round) {
+    const UINT dpi = scales[round];
+    if (round > 0) {
+      RECT suggested;
+      GetWindowRect(window_, &suggested);
+      SendMessageW(window_, 0x02E0 /* WM_DPICHANGED */, MAKEWPARAM(dpi, dpi),
+                   reinterpret_cast<LPARAM>(&suggested));
+    }
+    for (const expected::Control& control : expected::Controls) {
+      if (control.kind != expected::Kind::Label) continue;
+      SCOPED_TRACE(std::string(control.name) + " at " + std::to_string(dpi) + " DPI");
+      HWND label = GetDlgItem(window_, control_id::Of(control.name));
+      RECT client;
+      GetClientRect(label, &client);
+      ASSERT_EQ(client.right, MulDiv(control.width, static_cast<int>(dpi), 96));
+      const SIZE text = LabelTextSize(label, FromUtf8(control.text));
+      EXPECT_LE(text.cx, client.right) << "the text is wider than its box";
+      EXPECT_LE(text.cy, client.bottom) << "the text is taller than its box";
+      if (round == 0) {
+        std::printf("%s at %u DPI: text %ld x %ld pixels in a box of %ld x %ld\n", control.name,
+                    dpi, text.cx, text.cy, client.right, client.bottom);
+      }
+    }
   }
 }
 
