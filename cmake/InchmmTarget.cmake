@@ -41,3 +41,13 @@ function(inchmm_private_home test)
     "HOME=${home}" "XDG_CACHE_HOME=${home}/.cache" "XDG_CONFIG_HOME=${home}/.config"
     "XDG_DATA_HOME=${home}/.local/share" "XDG_STATE_HOME=${home}/.local/state")
 endfunction()
+
+# A tool that a check switched on by OPTION needs: found, or the configure stops and names the
+# Debian package that has it. Further arguments go to find_program.
+function(inchmm_require_program variable program package option)
+  find_program(${variable} ${program} ${ARGN})
+  if(NOT ${variable})
+    message(FATAL_ERROR "${option} needs ${program}: install the Debian package ${package}, "
+      "or set ${option}=OFF")
+  endif()
+endfunction()

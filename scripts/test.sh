@@ -8,6 +8,13 @@ sh scripts/install-packages.sh
 # the optimised program alone: it has no tests, but its warnings differ from the others'
 cmake --preset release
 cmake --build --preset release
+sh tests/packaging/check_hardening.sh build/release/app/qt/inchmm
+# as a packager builds it: CMake's default generator, the program alone
+rm -rf build/packager
+started=$(date +%s)
+cmake -S . -B build/packager -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build build/packager -j "$(nproc)" >/dev/null
+echo "packager build (default generator, BUILD_TESTING=OFF): $(( $(date +%s) - started )) s"
 # the Windows build compares its results with the dev tree's, so it comes after it
 for preset in fuzz asan dev windows; do
   cmake --preset "$preset"

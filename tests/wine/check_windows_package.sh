@@ -83,7 +83,7 @@ mkdir "$work/elsewhere"
 tar -C "$source" --exclude=./build --exclude=./.git -cf - . | tar -C "$work/elsewhere" -xf -
 cmake -S "$work/elsewhere" -B "$work/elsewhere/build" -G "$generator" \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-  -DINCHMM_BUILD_TESTS=OFF -DINCHMM_BUILD_BENCHMARKS=OFF >/dev/null
+  -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$work/elsewhere/build" --target inchmm >/dev/null
 second=$(pack "$work/elsewhere/build" "$work/zip2")
 for file in "$exe" "$work/elsewhere/build/app/win32/inchmm.exe" "$zip" "$second"; do
