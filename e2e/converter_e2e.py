@@ -132,6 +132,17 @@ def case_window(session, output, picture="e2e-window.png", scale=1):
     replace_entry(session, "Millimeters", "38.1")
     wait_for("both results", lambda: session.text_of("Inches result") == "1.1/2"
              and session.text_of("Millimeters result") == "69.85")
+    # the desktop ties the window to its launcher by the WM_CLASS the entry names
+    from Xlib import display
+    connection = display.Display()
+    instance, window_class = connection.create_resource_object(
+        "window", int(session.window)).get_wm_class()
+    connection.close()
+    entry = Path(os.environ["INCHMM_DESKTOP_FILE"]).read_text()
+    startup_class = dict(line.split("=", 1) for line in entry.splitlines()
+                         if "=" in line).get("StartupWMClass")
+    print(f"WM_CLASS: {instance!r}, {window_class!r}; StartupWMClass: {startup_class!r}")
+    expect_equal("the window's WM_CLASS class", window_class, startup_class)
     size = screenshot(session.window, Path(output) / picture)
     print(f"screenshot {size[0]} x {size[1]}: {Path(output) / picture}")
     expect_equal("the window's size in pixels", size, (249 * scale, 105 * scale))
