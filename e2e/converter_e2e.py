@@ -119,6 +119,24 @@ def case_rejection(session, output):
     wait_for("the result for 2", lambda: session.text_of("Millimeters result") == "50.8")
 
 
+def expect_entries_stand_out(picture, scale):
+    """In any palette an entry looks like a field to type into: its fill or its border differs
+    visibly from a result box's fill. The points are at the boxes' right ends, past their text."""
+    from PIL import Image
+    image = Image.open(picture).convert("RGB")
+
+    def pixel(x, y):
+        return image.getpixel((x * scale, y * scale))
+    entry_fill, entry_border = pixel(8 + 113 - 5, 56 + 9), pixel(8, 56 + 9)
+    result_fill = pixel(8 + 113 - 5, 80 + 9)
+    print(f"entry fill {entry_fill}, entry border {entry_border}, result fill {result_fill}")
+
+    def apart(one, other):
+        return max(abs(a - b) for a, b in zip(one, other)) >= 24
+    if not (apart(entry_fill, result_fill) or apart(entry_border, result_fill)):
+        raise Failure(f"{picture.name}: the entries look like the results")
+
+
 def case_window(session, output, picture="e2e-window.png", scale=1):
     expect_equal("the window's role", session.frame.getRoleName(), "frame")
     wait_for("the focus in Inches at start", lambda: session.accessible("Inches").getState()
@@ -146,6 +164,7 @@ def case_window(session, output, picture="e2e-window.png", scale=1):
     size = screenshot(session.window, Path(output) / picture)
     print(f"screenshot {size[0]} x {size[1]}: {Path(output) / picture}")
     expect_equal("the window's size in pixels", size, (249 * scale, 105 * scale))
+    expect_entries_stand_out(Path(output) / picture, scale)
 
     close_window(session.window)
     try:
@@ -220,6 +239,7 @@ CASES = {
     "window": case_window,
     "window_scaled": lambda session, output: case_window(session, output,
                                                          "e2e-window-200.png", 2),
+    "window_dark": lambda session, output: case_window(session, output, "e2e-window-dark.png"),
     "speech_roads": lambda session, output: case_speech_roads(session),
     "speech_emptied": lambda session, output: case_speech_emptied(session),
     "speech_message": lambda session, output: case_speech_message(session),
@@ -230,6 +250,9 @@ OPTIONS = {
     "rejection": {"window_manager": True},
     "window": {"window_manager": True},
     "window_scaled": {"window_manager": True, "scale": 2},
+    # a dark desktop, as GNOME's dark style gives it to Qt programs
+    "window_dark": {"window_manager": True,
+                    "environment": {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"}},
     "speech_roads": {"screen_reader": True},
     "speech_emptied": {"screen_reader": True},
     "speech_message": {"screen_reader": True},

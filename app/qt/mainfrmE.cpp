@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QColor>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -93,13 +94,26 @@ QWidget* CreateControl(const window_design::Control& design, QWidget* window) {
   // a long paste is converted whole, not cut at QLineEdit's default of 32767 characters
   box->setMaxLength(std::numeric_limits<int>::max());
   if (design.centred) box->setAlignment(Qt::AlignCenter);
+  if (design.kind == Kind::Entry) {
+    // A field's edge that shows in any palette: a dark one gives the style's frame the fill's
+    // own colour. Two fifths of the way from the fill to the text.
+    const QColor fill = box->palette().color(QPalette::Base);
+    const QColor text = box->palette().color(QPalette::Text);
+    const auto between = [](int from, int to) { return from + (to - from) * 2 / 5; };
+    const QColor edge(between(fill.red(), text.red()), between(fill.green(), text.green()),
+                      between(fill.blue(), text.blue()));
+    box->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid %1; }"
+                                      "QLineEdit:focus { border: 1px solid palette(highlight); }")
+                           .arg(edge.name()));
+  }
   if (design.kind == Kind::Result) {
-    // results can be selected and copied, not edited; frameless, but a keyboard user sees
-    // where the focus is even when the result is empty
+    // Results can be selected and copied, not edited: frameless, on the window's own
+    // background in any palette, so that the entries stand out as the fields to type into; a
+    // keyboard user still sees where the focus is, even when the result is empty.
     box->setReadOnly(true);
     box->setFrame(false);
     box->setStyleSheet(
-        QStringLiteral("QLineEdit { border: 1px solid transparent; }"
+        QStringLiteral("QLineEdit { border: 1px solid transparent; background: palette(window); }"
                        "QLineEdit:focus { border: 1px solid palette(highlight); }"));
   }
   return control;

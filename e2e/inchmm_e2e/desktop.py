@@ -15,8 +15,10 @@ WINDOW_TITLE = "Converter mm <> in"
 
 
 class Session(ProcessSession):
-    def __init__(self, program, work, window_manager=False, screen_reader=False, scale=None):
+    def __init__(self, program, work, window_manager=False, screen_reader=False, scale=None,
+                 environment=None):
         super().__init__(work)
+        self.environment = environment or {}
         self.program = program
         self.inchmm = None
         self.window_manager = window_manager or screen_reader
@@ -44,6 +46,7 @@ class Session(ProcessSession):
                            QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         if self.scale:
             environment["QT_SCALE_FACTOR"] = str(self.scale)
+        environment.update(self.environment)
         self.inchmm = self.start([self.program], env=environment,
                                  stdout=open(self.work / "inchmm.log", "w"),
                                  stderr=subprocess.STDOUT)
