@@ -37,15 +37,18 @@ QFont FontFor(window_design::Font font) {
   return chosen;
 }
 
-// Reading the XPM is a fifth of the window's construction: read it once. The images drawn for
-// the other sizes are read when a size is first asked for.
+// Reading the XPM and naming the images drawn for the other sizes is a third of the window's
+// construction: done once. The icon is never destroyed, for it would outlive the application
+// it needs; the drawn images are read when a size is first asked for.
 QIcon WindowIcon() {
-  static const QImage image(inchmm_xpm);
-  QIcon icon(QPixmap::fromImage(image));
-  for (const int size : {16, 24, 48}) {
-    icon.addFile(QStringLiteral(":/icons/inchmm-%1.png").arg(size), QSize(size, size));
-  }
-  return icon;
+  static const QIcon* const icon = [] {
+    auto* made = new QIcon(QPixmap::fromImage(QImage(inchmm_xpm)));
+    for (const int size : {16, 24, 48}) {
+      made->addFile(QStringLiteral(":/icons/inchmm-%1.png").arg(size), QSize(size, size));
+    }
+    return made;
+  }();
+  return *icon;
 }
 
 QString Utf8(std::string_view text) {
