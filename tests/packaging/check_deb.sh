@@ -6,11 +6,12 @@
 # lintian, the binary's hardening, its metadata and contents, that apt could install it here
 # (a simulation), that the program unpacked from it starts and stops cleanly, and that a second
 # build from another folder, without the tests, gives the same bytes.
-# usage: check_deb.sh SOURCE_DIR APP_ID VERSION
+# usage: check_deb.sh SOURCE_DIR APP_ID VERSION RELEASE_DATE
 set -eu
 source=$(cd "$1" && pwd)
 id=$2
 version=$3
+release_date=$4
 work=$(mktemp -d)
 program=""
 cleanup() {
@@ -39,6 +40,11 @@ build() {  # FOLDER [DEB_BUILD_OPTIONS]
     { tail -n 60 "$1/build.log"; fail "dpkg-buildpackage failed in $1"; }
   echo "dpkg-buildpackage ${2:+($2) }in $(( $(date +%s) - started )) s"
 }
+
+# debian/changelog repeats the version and the release date, as its format asks
+changelog_date=$(date -u -d "$(dpkg-parsechangelog -l "$source/debian/changelog" -S Date)" +%Y-%m-%d)
+[ "$changelog_date" = "$release_date" ] ||
+  fail "debian/changelog is dated $changelog_date, the release $release_date"
 
 build "$work/first"
 grep -q "tests passed" "$work/first/build.log" || fail "dh_auto_test ran no tests"
