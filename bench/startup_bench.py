@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The inchmm developers
 # SPDX-License-Identifier: MIT
 """Start-up and memory of the program beside a bare Qt window, as a desktop sees them: each
-started afresh on an X server of its own, timed from its start to its window's first expose,
-and its resident memory read a moment later. Reports medians and ratios; asserts nothing
+started afresh on an X server of its own, timed from its start until its window is mapped
+(Qt maps a window once it is ready to paint it), and its resident memory read a moment later. Reports medians and ratios; asserts nothing
 about speed.
 
 usage: startup_bench.py INCHMM BARE_WINDOW [ROUNDS]
@@ -31,46 +31,33 @@ def resident_kilobytes(pid):
     return 0
 
 
-def first_expose_seconds(session, program):
-    """Starts the program and returns the seconds until its top-level window is first
-    exposed, and the process."""
+def seconds_until_mapped(session, program):
+    """Starts the program and returns the seconds until its top-level window is mapped, and
+    the process."""
     from Xlib import X, display
     connection = display.Display(session.env["DISPLAY"])
-    root = connection.screen().root
-    root.change_attributes(event_mask=X.SubstructureNotifyMask)
-    connection.sync()
-    started = time.monotonic()
-    process = subprocess.Popen([program], env=session.env, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL, start_new_session=True)
-    session.processes.append(process)
-    window = None
-    deadline = started + 30
-    while time.monotonic() < deadline:
-        while connection.pending_events():
-            event = connection.next_event()
-            if event.type == X.MapNotify and window is None:
-                window = event.window
-                window.change_attributes(event_mask=X.ExposureMask)
-                connection.sync()
-                # an expose may have come before the mask was set: ask for the window's state
-                if window.get_attributes().map_state == X.IsViewable:
-                    seconds = time.monotonic() - started
-                    connection.close()
-                    return seconds, process
-            elif event.type == X.Expose and window is not None:
-                seconds = time.monotonic() - started
-                connection.close()
-                return seconds, process
-        time.sleep(0.001)
-    connection.close()
-    raise RuntimeError(f"{program} showed no window")
+    try:
+        connection.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        connection.sync()
+        started = time.monotonic()
+        process = subprocess.Popen([program], env=session.env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL, start_new_session=True)
+        session.processes.append(process)
+        while time.monotonic() < started + 30:
+            while connection.pending_events():
+                if connection.next_event().type == X.MapNotify:
+                    return time.monotonic() - started, process
+            time.sleep(0.001)
+        raise RuntimeError(f"{program} showed no window")
+    finally:
+        connection.close()
 
 
 def measure(session, programs, rounds):
     results = {name: ([], []) for name in programs}
     for _ in range(rounds):
         for name, program in programs.items():
-            seconds, process = first_expose_seconds(session, program)
+            seconds, process = seconds_until_mapped(session, program)
             time.sleep(0.3)
             results[name][0].append(seconds * 1000)
             results[name][1].append(resident_kilobytes(process.pid) / 1024)
@@ -80,7 +67,7 @@ def measure(session, programs, rounds):
     medians = {name: (statistics.median(times), statistics.median(memory))
                for name, (times, memory) in results.items()}
     for name, (milliseconds, megabytes) in medians.items():
-        print(f"{name}: start to first expose, median of {rounds}: {milliseconds:.1f} ms; "
+        print(f"{name}: start until mapped, median of {rounds}: {milliseconds:.1f} ms; "
               f"resident memory {megabytes:.1f} MB")
     (program_ms, program_mb), (bare_ms, bare_mb) = medians["inchmm"], medians["bare window"]
     print(f"inchmm / bare window: start-up {program_ms / bare_ms:.2f} x, "

@@ -5,6 +5,8 @@
 #include <commctrl.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "controlids.h"
 #include "conversion.h"
@@ -69,6 +71,23 @@ std::wstring TextOf(HWND control) {
   text.resize(static_cast<std::size_t>(
       GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
   return text;
+}
+
+// An entry's text, when it differs from the text its handler last ran for: a box may report
+// a change without one (Wine's edit box reports one on select-all).
+std::optional<std::string> NewText(HWND entry, std::wstring& converted) {
+  std::wstring text = TextOf(entry);
+  if (text == converted) return std::nullopt;
+  converted = std::move(text);
+  return ToUtf8(converted);
+}
+
+// A control's place in its parent's client area.
+RECT PlaceOf(HWND control) {
+  RECT place;
+  GetWindowRect(control, &place);
+  MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&place), 2);
+  return place;
 }
 
 bool Overlap(window_design::Box one, window_design::Box other) {
@@ -313,20 +332,11 @@ void mainfrmE::SetIcons(UINT dpi) {
 
 void mainfrmE::OnCommand(HWND control, int id, UINT code) {
   switch (code) {
-    case EN_CHANGE: {
-      // A result box written by a handler reports a change too: only the entries convert. An
-      // entry's handler runs when its text has changed, not whenever the box reports a change:
-      // Wine's edit box reports one on select-all.
-      const auto changed = [&](std::wstring& converted) {
-        std::wstring text = TextOf(control);
-        if (text == converted) return false;
-        converted = std::move(text);
-        return true;
-      };
-      if (id == control_id::Text1 && changed(converted1_)) Text1_Change();
-      if (id == control_id::Text2 && changed(converted2_)) Text2_Change();
+    case EN_CHANGE:
+      // a result box written by a handler reports a change too: only the entries convert
+      if (id == control_id::Text1) Text1_Change();
+      if (id == control_id::Text2) Text2_Change();
       break;
-    }
     case EN_SETFOCUS:
     case EN_KILLFOCUS:
       // a result box has no border, but shows where the focus is even when it is empty
@@ -344,9 +354,7 @@ void mainfrmE::HideTooltip() { SendMessageW(tooltips_, TTM_POP, 0, 0); }
 
 // A line in the highlight colour just outside the box, in the window's own margin.
 RECT mainfrmE::FocusFrame(HWND resultBox) const {
-  RECT frame;
-  GetWindowRect(resultBox, &frame);
-  MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&frame), 2);
+  RECT frame = PlaceOf(resultBox);
   const int thickness = Scale(1, dpi_);
   InflateRect(&frame, thickness, thickness);
   return frame;
@@ -354,9 +362,7 @@ RECT mainfrmE::FocusFrame(HWND resultBox) const {
 
 void mainfrmE::InvalidateFocusFrame(HWND resultBox) {
   // the ring alone: the box itself need not paint again
-  RECT box;
-  GetWindowRect(resultBox, &box);
-  MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&box), 2);
+  const RECT box = PlaceOf(resultBox);
   const RECT frame = FocusFrame(resultBox);
   HRGN ring = CreateRectRgnIndirect(&frame);
   HRGN inside = CreateRectRgnIndirect(&box);
@@ -381,7 +387,9 @@ void mainfrmE::PaintFocusFrame() {
 }
 
 void mainfrmE::Text1_Change() {
-  const auto millimetres = conversion::InchesToMillimetres(ToUtf8(TextOf(Text1)));
+  const std::optional<std::string> inches = NewText(Text1, converted1_);
+  if (!inches) return;
+  const auto millimetres = conversion::InchesToMillimetres(*inches);
   if (!millimetres) {
     ShowInputError();
     return;
@@ -390,7 +398,8 @@ void mainfrmE::Text1_Change() {
 }
 
 void mainfrmE::Text2_Change() {
-  ShowResult(Text4, conversion::MillimetresToInches(ToUtf8(TextOf(Text2))));
+  const std::optional<std::string> millimetres = NewText(Text2, converted2_);
+  if (millimetres) ShowResult(Text4, conversion::MillimetresToInches(*millimetres));
 }
 
 void mainfrmE::ShowResult(HWND resultBox, const std::string& result) {

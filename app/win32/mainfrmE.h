@@ -58,7 +58,7 @@ class mainfrmE {
   std::array<HFONT, window_design::Controls.size()> fittedFonts_ = {};
   HICON bigIcon_ = nullptr;
   HICON smallIcon_ = nullptr;
-  // the text each entry's handler last ran for
+  // the text each entry's handler last ran for: it runs again only for another
   std::wstring converted1_;
   std::wstring converted2_;
   HWND framed_ = nullptr;  // the result box with the focus

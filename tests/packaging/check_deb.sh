@@ -21,20 +21,8 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "$*"; exit 1; }
 
-# the sources as a clean clone has them: tracked files and new ones not ignored
-copy() {
-  mkdir -p "$1/inchmm"
-  if git -C "$source" rev-parse --git-dir >/dev/null 2>&1; then
-    # a tracked file deleted in the working tree is left out, as the next commit leaves it
-    git -C "$source" ls-files -z --cached --others --exclude-standard |
-      (cd "$source" && tar --null -T - --ignore-failed-read -cf - 2>/dev/null) |
-      tar -C "$1/inchmm" -xf -
-  else
-    tar -C "$source" --exclude=./build -cf - . | tar -C "$1/inchmm" -xf -
-  fi
-}
 build() {  # FOLDER [DEB_BUILD_OPTIONS]
-  copy "$1"
+  sh "$(dirname "$0")/../support/copy_sources.sh" "$source" "$1/inchmm"
   started=$(date +%s)
   (cd "$1/inchmm" && DEB_BUILD_OPTIONS="${2:-}" dpkg-buildpackage -us -uc -b >"$1/build.log" 2>&1) ||
     { tail -n 60 "$1/build.log"; fail "dpkg-buildpackage failed in $1"; }

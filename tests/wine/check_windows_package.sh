@@ -79,8 +79,7 @@ with tempfile.TemporaryDirectory() as work:
 PYTHON
 
 # the same sources in another folder, built some seconds later, give the same bytes
-mkdir "$work/elsewhere"
-tar -C "$source" --exclude=./build --exclude=./.git -cf - . | tar -C "$work/elsewhere" -xf -
+sh "$(dirname "$0")/../support/copy_sources.sh" "$source" "$work/elsewhere"
 cmake -S "$work/elsewhere" -B "$work/elsewhere/build" -G "$generator" \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
   -DBUILD_TESTING=OFF >/dev/null
