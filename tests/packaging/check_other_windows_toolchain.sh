@@ -14,4 +14,9 @@ if cmake -S "$1" -B "$work/build" -DCMAKE_SYSTEM_NAME=Windows -DCMAKE_CXX_COMPIL
   exit 1
 fi
 grep -q "mingw-w64's 32-bit GCC only" "$work/output" || { cat "$work/output"; exit 1; }
+if grep -q "compiler identification" "$work/output"; then
+  echo "a language was enabled before the toolchain was refused:"
+  cat "$work/output"
+  exit 1
+fi
 tr '\n' ' ' <"$work/output" | sed -n 's/.*\(inchmm builds for Windows[^.]*\.\).*/\1/p'
