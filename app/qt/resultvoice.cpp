@@ -54,6 +54,7 @@ void ResultVoice::Speak(const QString& result) {
   spoken_ = result;
   QAccessibleEvent shown(this, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);
+  emit Announced(result);
 }
 
 // The description changes only while its entry is not focused: a screen reader would speak

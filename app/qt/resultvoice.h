@@ -30,6 +30,10 @@ class ResultVoice : public QObject {
   // What the notification says: the newest result.
   QString Spoken() const { return spoken_; }
 
+ signals:
+  // Sent with each announcement, as a screen reader is told of it.
+  void Announced(const QString& result);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -13,6 +13,8 @@ inline constexpr char Caption[] = "Converter mm <> in";
 inline constexpr int ClientWidth = 249;  // pixels at 96 DPI
 inline constexpr int ClientHeight = 105;
 inline constexpr char FontFace[] = "Arial";
+// the face of Arial's metrics that a free system draws in its place (fonts-liberation2)
+inline constexpr char FontStandIn[] = "Liberation Sans";
 
 enum class Kind { Label, Entry, Result };
 

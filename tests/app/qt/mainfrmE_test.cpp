@@ -221,12 +221,17 @@ void MainWindowTest::resultsStartEmptyAndRunNoHandler() {
   for (const char* name : {"Text1", "Text2", "Text3", "Text4"}) {
     QVERIFY2(Box(name)->text().isEmpty(), name);
   }
+  // a result box wired to a handler, as an entry is, would write some box when it changes
+  QSignalSpy text1(Box("Text1"), &QLineEdit::textChanged);
+  QSignalSpy text2(Box("Text2"), &QLineEdit::textChanged);
+  QSignalSpy text4(Box("Text4"), &QLineEdit::textChanged);
   Box("Text3")->setText("1.1/2");
+  QCOMPARE(text4.count(), 0);
+  QSignalSpy text3(Box("Text3"), &QLineEdit::textChanged);
   Box("Text4")->setText("38.1");
-  QCOMPARE(Box("Text1")->text(), QString());
-  QCOMPARE(Box("Text2")->text(), QString());
-  QCOMPARE(Box("Text3")->text(), "1.1/2");
-  QCOMPARE(Box("Text4")->text(), "38.1");
+  QCOMPARE(text3.count(), 0);
+  QCOMPARE(text1.count(), 0);
+  QCOMPARE(text2.count(), 0);
 }
 
 void MainWindowTest::typingIntoAResultChangesNothing() {
@@ -449,11 +454,10 @@ void MainWindowTest::fonts() {
   QCOMPARE(control->font().family(), family);
   QCOMPARE(control->font().pointSizeF(), pointSize);
   QCOMPARE(control->font().bold(), bold);
-  if (family == "Arial") {
-    // Arial itself, or the metric-compatible face that stands in for it
-    const QString shown = QFontInfo(control->font()).family();
-    QVERIFY2(shown == "Arial" || shown == "Liberation Sans", qPrintable(shown));
-  }
+  // what is drawn: the face itself, or the metric-compatible one that stands in for it, never
+  // a fallback of another width that would overflow the boxes
+  const QString shown = QFontInfo(control->font()).family();
+  QVERIFY2(shown == family || shown == expected::FontStandIn, qPrintable(shown));
 }
 
 void MainWindowTest::captionsAndTooltips() {
@@ -581,15 +585,25 @@ void MainWindowTest::newResultsAreAnnounced() {
   QVERIFY(notification);
   QCOMPARE(notification->role(), QAccessible::Notification);
   QCOMPARE(notification->parent(), QAccessible::queryAccessibleInterface(window_.get()));
+  // every announcement sent to a screen reader (Qt sends none on the offscreen platform)
+  QSignalSpy announcements(voice, SIGNAL(Announced(QString)));
+  QVERIFY(announcements.isValid());
   QLineEdit* entryBox = Box(entry);
   entryBox->setFocus();
+  QString previous;
+  int expectedAnnouncements = 0;
   for (qsizetype index = 0; index < typed.size(); ++index) {
     QTest::keyClick(entryBox, typed.at(index).toLatin1());
     QCOMPARE(notification->text(QAccessible::Name), shown.at(index));
+    // a key is heard once when its result is new, and not at all when it is not
+    if (shown.at(index) != previous) ++expectedAnnouncements;
+    previous = shown.at(index);
+    QCOMPARE(announcements.count(), expectedAnnouncements);
   }
   entryBox->clear();
   QCOMPARE(ResultOf(entry)->text(), QString());
   QCOMPARE(notification->text(QAccessible::Name), shown.back());
+  QCOMPARE(announcements.count(), expectedAnnouncements);
 }
 
 // Coming back to an entry, a screen reader reads its description: the result it gave.
