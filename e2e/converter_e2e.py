@@ -15,7 +15,8 @@ import sys
 from pathlib import Path
 
 from inchmm_e2e.desktop import Session, close_window, descendants
-from inchmm_e2e.processes import (TIMEOUT, Failure, expect_equal, in_own_pid_namespace,
+from inchmm_e2e.processes import (TIMEOUT, Failure, expect_equal, hold_machine_lock,
+                                  in_own_pid_namespace,
                                   other_process_running, run_case, wait_for)
 from inchmm_e2e.screenshots import screenshot
 from inchmm_e2e.speech import (expect_no_notification, expect_spoken, notification,
@@ -266,9 +267,16 @@ def main():
         status = in_own_pid_namespace(sys.argv)
         if status is not None:
             sys.exit(status)
-        if not os.environ.get("INCHMM_E2E_NAMESPACE") and other_process_running("orca"):
-            print("another Orca of this user is running and no PID namespace can be made")
-            sys.exit(77)
+        if not os.environ.get("INCHMM_E2E_NAMESPACE"):
+            # no namespace: one speech case at a time on this machine, whichever build tree or
+            # test run it comes from, each after the Orca of the one before has gone
+            hold_machine_lock("inchmm-e2e-orca")
+            try:
+                wait_for("the Orca of an earlier case to end",
+                         lambda: not other_process_running("orca"))
+            except Failure:
+                print("another Orca of this user is running and no PID namespace can be made")
+                sys.exit(77)
     Path(output).mkdir(parents=True, exist_ok=True)
     seconds = run_case(case, lambda work: Session(program, work, **options),
                        lambda session: CASES[case](session, output))

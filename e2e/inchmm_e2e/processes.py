@@ -3,6 +3,7 @@
 """Starting the processes a case needs, its own X server among them, and ending every one of
 them by its PID, also those they left behind and also when the case fails."""
 import ctypes
+import fcntl
 import os
 import shutil
 import signal
@@ -212,6 +213,18 @@ def in_own_pid_namespace(argv):
         return None
     environment = dict(os.environ, INCHMM_E2E_NAMESPACE="1")
     return subprocess.run([unshare, *options, sys.executable, *argv], env=environment).returncode
+
+
+def hold_machine_lock(name):
+    """Waits until no other process of this machine holds the lock of that name, then holds it
+    until this process ends. The lock is a file of the temporary folder; the kernel lets it go
+    when its holder ends, however it ends."""
+    lock = open(Path(tempfile.gettempdir()) / f"{name}.lock", "a")
+    fcntl.flock(lock, fcntl.LOCK_EX)
+    _held_locks.append(lock)
+
+
+_held_locks = []
 
 
 def other_process_running(name):
