@@ -10,11 +10,12 @@
 #include <string>
 #include <string_view>
 
+#include "caption.h"
 #include "credits.h"
 
 namespace window_design {
 
-inline constexpr char Caption[] = "Converter mm <> in";
+inline constexpr char Caption[] = INCHMM_CAPTION;
 
 // The client area, in pixels at 96 DPI.
 inline constexpr int ClientWidth = 249;

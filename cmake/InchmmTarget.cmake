@@ -32,10 +32,15 @@ function(inchmm_target target)
   endif()
 endfunction()
 
-# A test whose programs may write caches and settings finds its home in the build tree, so
-# that running it leaves the user's own folders as they were.
+# A test whose programs may write caches and settings finds its home in the build tree (the
+# folder HOME, test-home unless named), so that running it leaves the user's own folders as
+# they were.
+# inchmm_private_home(TEST [HOME])
 function(inchmm_private_home test)
   set(home "${PROJECT_BINARY_DIR}/test-home")
+  if(ARGC GREATER 1)
+    set(home "${ARGV1}")
+  endif()
   file(MAKE_DIRECTORY "${home}")
   set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
     "HOME=${home}" "XDG_CACHE_HOME=${home}/.cache" "XDG_CONFIG_HOME=${home}/.config"

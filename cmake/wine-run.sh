@@ -3,5 +3,4 @@
 # SPDX-License-Identifier: MIT
 # Runs a Windows program under Wine, in the prefix the test names: never the user's own.
 : "${WINEPREFIX:?WINEPREFIX must name a prefix in the build tree}"
-export WINEDEBUG="${WINEDEBUG:--all}"
 exec wine "$@"

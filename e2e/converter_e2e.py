@@ -18,16 +18,16 @@ from inchmm_e2e.desktop import Session, close_window, descendants
 from inchmm_e2e.processes import (TIMEOUT, Failure, expect_equal, hold_machine_lock,
                                   in_own_pid_namespace,
                                   other_process_running, run_case, wait_for)
+from inchmm_e2e.expected import (DESCRIPTION, ENTRIES, ENTRY_BOX, INCHES, INCHES_RESULT,
+                                 LABELS, MESSAGE_BUTTONS, MESSAGE_TEXT, MESSAGE_TITLE, MILLIMETRES,
+                                 MILLIMETRES_RESULT, RESULT_BOX, RESULT_OF, ROADS,
+                                 SCREENSHOT_ENTRIES, SCREENSHOT_RESULTS, SIZE, announced)
 from inchmm_e2e.screenshots import screenshot
 from inchmm_e2e.speech import (expect_no_notification, expect_spoken, notification,
                                spoken_road, type_as_a_person)
 
 # Debian's openbox settings cut the title of a message box 191 pixels wide to "Erreu…saisie"
 MESSAGE_WIDTH = 200
-
-
-# Each entry box converts into the result box beneath it.
-RESULT_OF = {"Inches": "Millimeters result", "Millimeters": "Inches result"}
 
 
 def type_keys(session, entry, text, shown=None):
@@ -58,26 +58,9 @@ def replace_entry(session, entry, text):
 
 
 def case_roads(session):
-    type_and_read(session, "Inches", "1.1/2", ["25.4", "25.4", "27.94", "1.1/", "38.1"])
-    type_and_read(session, "Millimeters", "38.1", ["0.11811", "1.496063", "1.496063", "1.1/2"])
+    for entry, typed, shown in ROADS:
+        type_and_read(session, entry, typed, shown)
 
-
-ENTRIES = [
-    ("Inches", "2.75", "69.85"),
-    ("Inches", "3.5/8", "92.075"),
-    ("Inches", "5/8", "15.875"),
-    ("Inches", "2 3/4", "69.85"),
-    ("Inches", "-1.1/2", "-38.1"),
-    ("Inches", "1000", "25 400"),
-    ("Inches", "1.1/0", ""),
-    ("Inches", "", ""),
-    ("Millimeters", "12.7", "1/2"),
-    ("Millimeters", "0.396875", "1/64"),
-    ("Millimeters", "100", "3.937008"),
-    ("Millimeters", "25.4", "1"),
-    ("Millimeters", "-12.7", "-1/2"),
-    ("Millimeters", "", ""),
-]
 
 
 def case_entries(session):
@@ -88,16 +71,15 @@ def case_entries(session):
 
 
 def case_rejection(session, output):
-    type_and_read(session, "Inches", "1.", ["25.4", "25.4"])
+    type_and_read(session, INCHES, "1.", ["25.4", "25.4"])
     session.type("/")
-    message = wait_for("the input-error message", lambda: session.top_level("Erreur de saisie"))
+    message = wait_for("the input-error message", lambda: session.top_level(MESSAGE_TITLE))
     texts = [node.name for node in descendants(message)
              if node.getRoleName() == "label" and node.name]
     shown = "\n".join(texts)
-    expect_equal("the message's text", shown.replace("\r", ""),
-                 "Le format de saisie est : \nxx.yy/zz ou xx.yy")
+    expect_equal("the message's text", shown.replace("\r", ""), MESSAGE_TEXT)
     buttons = [node.name for node in descendants(message) if node.getRoleName() == "push button"]
-    expect_equal("the message's buttons", buttons, ["OK"])
+    expect_equal("the message's buttons", buttons, MESSAGE_BUTTONS)
     # under openbox at 100 %, its title bar shows the whole title beside the buttons
     screenshot("root", Path(output) / "e2e-message.png")
     width = message.queryComponent().getExtents(session.atspi.DESKTOP_COORDS).width
@@ -105,19 +87,19 @@ def case_rejection(session, output):
         raise Failure(f"the message is {width} pixels wide, too narrow for its title")
 
     session.key("Return")
-    wait_for("the message to go", lambda: session.top_level("Erreur de saisie") is None)
-    entry = session.accessible("Inches")
-    expect_equal("the entry", session.text_of("Inches"), "1./")
+    wait_for("the message to go", lambda: session.top_level(MESSAGE_TITLE) is None)
+    entry = session.accessible(INCHES)
+    expect_equal("the entry", session.text_of(INCHES), "1./")
     wait_for("the entry to have the focus",
              lambda: entry.getState().contains(session.atspi.STATE_FOCUSED))
     text = entry.queryText()
     expect_equal("selections", text.getNSelections(), 1)
     expect_equal("the selection", tuple(text.getSelection(0)), (0, 3))
-    expect_equal("the result", session.text_of("Millimeters result"), "25.4")
+    expect_equal("the result", session.text_of(MILLIMETRES_RESULT), "25.4")
 
     session.type("2")
-    wait_for("the keystroke to replace the entry", lambda: session.text_of("Inches") == "2")
-    wait_for("the result for 2", lambda: session.text_of("Millimeters result") == "50.8")
+    wait_for("the keystroke to replace the entry", lambda: session.text_of(INCHES) == "2")
+    wait_for("the result for 2", lambda: session.text_of(MILLIMETRES_RESULT) == "50.8")
 
 
 def expect_entries_stand_out(picture, scale):
@@ -128,8 +110,10 @@ def expect_entries_stand_out(picture, scale):
 
     def pixel(x, y):
         return image.getpixel((x * scale, y * scale))
-    entry_fill, entry_border = pixel(8 + 113 - 5, 56 + 9), pixel(8, 56 + 9)
-    result_fill = pixel(8 + 113 - 5, 80 + 9)
+    left, top, width, height = ENTRY_BOX
+    entry_fill, entry_border = pixel(left + width - 5, top + height // 2), pixel(left, top + height // 2)
+    left, top, width, height = RESULT_BOX
+    result_fill = pixel(left + width - 5, top + height // 2)
     print(f"entry fill {entry_fill}, entry border {entry_border}, result fill {result_fill}")
 
     def apart(one, other):
@@ -140,17 +124,17 @@ def expect_entries_stand_out(picture, scale):
 
 def case_window(session, output, picture="e2e-window.png", scale=1):
     expect_equal("the window's role", session.frame.getRoleName(), "frame")
-    wait_for("the focus in Inches at start", lambda: session.accessible("Inches").getState()
+    wait_for("the focus in Inches at start", lambda: session.accessible(INCHES).getState()
              .contains(session.atspi.STATE_FOCUSED))
-    for name in ("Inches", "Millimeters", "Millimeters result", "Inches result"):
+    for name in (INCHES, MILLIMETRES, MILLIMETRES_RESULT, INCHES_RESULT):
         box = session.accessible(name)
         expect_equal(f"the role of {name}", box.getRoleName(), "text")
-    for name in ("Converter", "Inches to millimeters", "Millimeters to inches", "Credits"):
+    for name in LABELS:
         session.accessible(name)
-    replace_entry(session, "Inches", "2.3/4")
-    replace_entry(session, "Millimeters", "38.1")
-    wait_for("both results", lambda: session.text_of("Inches result") == "1.1/2"
-             and session.text_of("Millimeters result") == "69.85")
+    for entry, text in SCREENSHOT_ENTRIES.items():
+        replace_entry(session, entry, text)
+    wait_for("both results", lambda: all(session.text_of(result) == text
+                                         for result, text in SCREENSHOT_RESULTS.items()))
     # the desktop ties the window to its launcher by the WM_CLASS the entry names
     from Xlib import display
     connection = display.Display()
@@ -164,7 +148,7 @@ def case_window(session, output, picture="e2e-window.png", scale=1):
     expect_equal("the window's WM_CLASS class", window_class, startup_class)
     size = screenshot(session.window, Path(output) / picture)
     print(f"screenshot {size[0]} x {size[1]}: {Path(output) / picture}")
-    expect_equal("the window's size in pixels", size, (249 * scale, 105 * scale))
+    expect_equal("the window's size in pixels", size, (SIZE[0] * scale, SIZE[1] * scale))
     expect_entries_stand_out(Path(output) / picture, scale)
 
     close_window(session.window)
@@ -176,26 +160,23 @@ def case_window(session, output, picture="e2e-window.png", scale=1):
 
 
 def case_speech_roads(session):
-    session.speech.set_mark()
-    type_as_a_person(session, "1.1/2")
-    expect_spoken(session, "1.1/2 typed into Inches",
-                  spoken_road("1.1/2", ["25.4", None, "27.94", "1.1/", "38.1"]))
-
-    session.key("Tab")
-    session.speech.wait_for("Enter a length in millimeters.")
-    session.speech.set_mark()
-    type_as_a_person(session, "38.1")
-    expect_spoken(session, "38.1 typed into Millimeters",
-                  spoken_road("38.1", ["0.11811", "1.496063", None, "1.1/2"]))
+    for entry, typed, shown in ROADS:
+        if entry != INCHES:
+            session.key("Tab")
+            session.speech.wait_for(f"{DESCRIPTION[entry]}.")
+        session.speech.set_mark()
+        type_as_a_person(session, typed)
+        expect_spoken(session, f"{typed} typed into {entry}", spoken_road(typed, announced(shown)))
 
     # coming back to an entry says its name, its text and its result
     session.speech.set_mark()
     session.key("shift+Tab")
     session.speech.wait_for("38.1.")
     said = session.speech.since_mark()
-    if "Inches text." not in said or said.index("Inches text.") > said.index("38.1."):
-        raise Failure(f"coming back to Inches, Orca said {said!r}")
-    print(f"Orca, coming back to Inches: {' | '.join(said)}")
+    named = f"{INCHES} text."
+    if named not in said or said.index(named) > said.index("38.1."):
+        raise Failure(f"coming back to {INCHES}, Orca said {said!r}")
+    print(f"Orca, coming back to {INCHES}: {' | '.join(said)}")
 
 
 def case_speech_emptied(session):
@@ -205,8 +186,8 @@ def case_speech_emptied(session):
     session.speech.set_mark()
     session.key("ctrl+a")
     session.key("BackSpace")
-    wait_for("Inches to be empty", lambda: session.text_of("Inches") == "")
-    wait_for("the result to be empty", lambda: session.text_of("Millimeters result") == "")
+    wait_for(f"{INCHES} to be empty", lambda: session.text_of(INCHES) == "")
+    wait_for("the result to be empty", lambda: session.text_of(MILLIMETRES_RESULT) == "")
     # the key's echo, then what its change of the text made Orca say: the marker after them
     # comes after anything the change could have added
     session.speech.wait_for("backspace ")
@@ -223,13 +204,12 @@ def case_speech_message(session):
     type_as_a_person(session, "1./")
     session.speech.wait_for("OK push button.")
     said = session.speech.since_mark()
-    expected = ["alert Erreur de saisie.", "Le format de saisie est : \nxx.yy/zz ou xx.yy.",
-                "OK push button."]
+    expected = [f"alert {MESSAGE_TITLE}.", f"{MESSAGE_TEXT}.", f"{MESSAGE_BUTTONS[0]} push button."]
     start = said.index(expected[0]) if expected[0] in said else -1
     expect_equal("what Orca said of the message", said[start:start + 3], expected)
     session.speech.set_mark()
     session.key("Return")
-    session.speech.wait_for("Inches text.")
+    session.speech.wait_for(f"{INCHES} text.")
     session.speech.wait_for("25.4.")
 
 

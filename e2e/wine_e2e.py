@@ -37,9 +37,10 @@ class WineSession(ProcessSession):
         if not (self.template / "system.reg").exists():
             raise Failure(f"no Wine template prefix at {self.template}")
         shutil.copytree(self.template, self.prefix, symlinks=True)
-        self.env = dict(os.environ, **private_home(self.work), WINEPREFIX=str(self.prefix),
-                        WINEDEBUG="-all",
-                        WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
+        # the Wine settings come from the test's environment
+        if "WINEDLLOVERRIDES" not in os.environ:
+            raise Failure("the test sets no Wine settings (WINEDLLOVERRIDES)")
+        self.env = dict(os.environ, **private_home(self.work), WINEPREFIX=str(self.prefix))
         self.env["DISPLAY"] = os.environ["DISPLAY"] = start_xvfb(self.start, self.work,
                                                                  "1024x768x24")
         self.start_window_manager()

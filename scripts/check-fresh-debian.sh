@@ -19,6 +19,8 @@ command=${1:-sh scripts/test.sh}
 command -v mmdebstrap >/dev/null || apt-get install -y mmdebstrap
 
 root=$(mktemp -d "${TMPDIR:-/tmp}/inchmm-fresh-debian.XXXXXX")
+# called by the trap
+# shellcheck disable=SC2317
 cleanup() {
   if [ -n "$keep" ]; then echo "kept: $root"; else rm -rf "$root"; fi
 }
@@ -33,6 +35,8 @@ git clone --quiet --no-hardlinks . "$root/work/inchmm"
 # mount point, as in a chroot a newcomer makes, so the tests meet what such a tree allows.
 started=$(date +%s)
 status=0
+# the inner script's variables are its own
+# shellcheck disable=SC2016
 unshare --mount --propagation private sh -c '
   set -eu
   root=$1

@@ -4,7 +4,10 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -49,7 +52,10 @@ HFONT CreateFontFor(window_design::Font design, int pixelHeight) {
   font.lfWeight = window_design::SizeOf(design).bold ? FW_BOLD : FW_NORMAL;
   font.lfCharSet = DEFAULT_CHARSET;
   font.lfQuality = CLEARTYPE_QUALITY;
-  lstrcpynW(font.lfFaceName, face.c_str(), LF_FACESIZE);
+  // a face name longer than the field is cut short, and the field always ends in a NUL
+  const std::size_t length = std::min(face.size(), std::size(font.lfFaceName) - 1);
+  std::copy_n(face.begin(), length, std::begin(font.lfFaceName));
+  font.lfFaceName[length] = L'\0';
   return CreateFontIndirectW(&font);
 }
 

@@ -11,7 +11,7 @@ from .processes import (Failure, ProcessSession, private_home, start_xvfb, wait_
                         xdotool)
 from .speech import start_orca
 
-WINDOW_TITLE = "Converter mm <> in"
+from .expected import CAPTION, DESCRIPTION, INCHES
 
 
 class Session(ProcessSession):
@@ -51,19 +51,19 @@ class Session(ProcessSession):
                                  stdout=open(self.work / "inchmm.log", "w"),
                                  stderr=subprocess.STDOUT)
         windows = wait_for("the window", lambda: xdotool("search", "--onlyvisible", "--name",
-                                                         f"^{WINDOW_TITLE}$"))
+                                                         f"^{CAPTION}$"))
         if len(windows.split()) != 1:
-            raise Failure(f"more than one window is called {WINDOW_TITLE!r}: {windows}")
+            raise Failure(f"more than one window is called {CAPTION!r}: {windows}")
         self.window = windows
 
         import pyatspi  # only now: it connects to the bus named in the environment
         self.atspi = pyatspi
         self.frame = wait_for("the window on the accessibility bus",
-                              lambda: self.top_level(WINDOW_TITLE))
+                              lambda: self.top_level(CAPTION))
         if self.screen_reader:
             # Orca has met the window and presented the focused entry, its description last
-            self.speech.wait_for("Inches text.")
-            self.speech.wait_for("Enter = Inche . fraction or Inche . decimal.")
+            self.speech.wait_for(f"{INCHES} text.")
+            self.speech.wait_for(f"{DESCRIPTION[INCHES]}.")
 
     def top_level(self, name):
         """The window or dialog of that name, or None."""

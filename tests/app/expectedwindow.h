@@ -67,8 +67,11 @@ inline constexpr char MessageSecondLine[] = "xx.yy/zz ou xx.yy";
 
 // The credits, for the version this build names (PROJECT_NAME and PROJECT_VERSION come from
 // the build); no homepage or report address, since none is configured.
+inline constexpr char Makers[] = "The inchmm developers";
+inline constexpr char CopyrightYears[] = "2026";
+
 inline std::string CreditsText() {
-  return PROJECT_NAME " " PROJECT_VERSION " \u00A9 2026 The inchmm developers";
+  return std::string(PROJECT_NAME " " PROJECT_VERSION " \u00A9 ") + CopyrightYears + " " + Makers;
 }
 
 }  // namespace expected

@@ -61,6 +61,10 @@ for file in ./usr/bin/inchmm "./usr/share/applications/$id.desktop" \
             ./usr/share/doc/inchmm/copyright; do
   echo "$contents" | grep -q " $file\$" || fail "$deb lacks $file"
 done
+# Debian's copyright file is debian/copyright, and the licence is not installed a second time
+cmp "$root/usr/share/doc/inchmm/copyright" "$source/debian/copyright" ||
+  fail "usr/share/doc/inchmm/copyright is not debian/copyright"
+if echo "$contents" | grep -q "/licenses/"; then fail "$deb installs LICENSE again"; fi
 
 # every dependency can be met here; -s only simulates, so nothing is installed
 simulation=$(apt-get install -s -o Dir::Log="$work/apt-log" "$deb" 2>&1) || fail "$simulation"
@@ -84,6 +88,8 @@ wait "$program" || status=$?
 program=""
 [ "$status" -eq 0 ] || { cat "$work/output"; fail "the packaged program ended with status $status"; }
 echo "packaged program started and stopped cleanly"
+# the package's own autopkgtest, on the program as unpacked: nothing is installed here
+INCHMM="$root/usr/bin/inchmm" sh "$source/debian/tests/convert" || fail "debian/tests/convert failed"
 
 # reproducible: another folder, some seconds later, and nocheck, which builds no tests
 build "$work/second/elsewhere" nocheck

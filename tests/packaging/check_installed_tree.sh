@@ -17,7 +17,7 @@ for file in bin/inchmm \
             "share/icons/hicolor/64x64/apps/$id.png" \
             "share/icons/hicolor/128x128/apps/$id.png" \
             "share/icons/hicolor/scalable/apps/$id.svg" \
-            share/doc/inchmm/copyright; do
+            share/licenses/inchmm/LICENSE; do
   [ -f "$root/usr/$file" ] || { echo "not installed: /usr/$file"; exit 1; }
 done
 [ -x "$root/usr/bin/inchmm" ] || { echo "/usr/bin/inchmm is not executable"; exit 1; }

@@ -23,4 +23,8 @@ if(INCHMM_TEST_PACKAGING)
             "${PROJECT_BINARY_DIR}" "$<TARGET_FILE:inchmm>" "${MINGW_OBJDUMP}"
             "${CMAKE_TOOLCHAIN_FILE}" "${CMAKE_GENERATOR}")
   set_tests_properties(windows_package PROPERTIES TIMEOUT 300)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  add_test(NAME windows_notices
+    COMMAND "${Python3_EXECUTABLE}" "${CMAKE_CURRENT_LIST_DIR}/check_notices.py"
+            "$<TARGET_FILE_DIR:inchmm>/inchmm.map" "${PROJECT_SOURCE_DIR}/packaging/windows/NOTICES.txt")
 endif()

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 # The Windows program as a user downloads it and a release reviewer checks it: a hardened 32-bit
 # graphical executable that imports only Windows' own DLLs, in a ZIP of one folder with the
-# licence, the notices and a README; and the same bytes again when built from another folder.
+# licence, the notices and a README; and the same bytes again when built elsewhere.
 # usage: check_windows_package.sh SOURCE_DIR BUILD_DIR EXE OBJDUMP TOOLCHAIN GENERATOR
 set -eu
 source=$(cd "$1" && pwd)
@@ -40,12 +40,11 @@ done
 "$objdump" -t "$build/app/win32/libwin32_window.a" | grep -q "__stack_chk_fail" ||
   fail "the window's code has no stack protector"
 
-pack() {  # BUILD_DIR OUTPUT_DIR
-  mkdir -p "$2"
-  (cd "$2" && cpack -G ZIP --config "$1/CPackConfig.cmake" >/dev/null)
-  ls "$2"/inchmm-*.zip
+pack() {  # BUILD_DIR: packs the ZIP there and names it
+  cmake --build "$1" --target zip >/dev/null
+  ls "$1"/inchmm-*.zip
 }
-zip=$(pack "$build" "$work/zip")
+zip=$(TZ=UTC0 LC_ALL=C pack "$build")
 python3 - "$zip" "$objdump" <<'PYTHON'
 import subprocess, sys, tempfile, zipfile
 from pathlib import Path
@@ -78,15 +77,23 @@ with tempfile.TemporaryDirectory() as work:
     print(f"{Path(sys.argv[1]).name}: {folder}inchmm.exe {size} bytes (stripped), LICENSE.txt, NOTICES.txt, README.txt")
 PYTHON
 
-# the same sources in another folder, built some seconds later, give the same bytes
-sh "$(dirname "$0")/../support/copy_sources.sh" "$source" "$work/elsewhere"
-cmake -S "$work/elsewhere" -B "$work/elsewhere/build" -G "$generator" \
-  -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-  -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$work/elsewhere/build" --target inchmm >/dev/null
-second=$(pack "$work/elsewhere/build" "$work/zip2")
-for file in "$exe" "$work/elsewhere/build/app/win32/inchmm.exe" "$zip" "$second"; do
-  sha256sum "$file" | sed "s|$work/||"
+# The same sources built again some seconds later, in another folder on another file system
+# (a tmpfs where there is one), in another time zone and locale and with another umask, give
+# the same bytes.
+elsewhere=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
+trap 'rm -rf "$work" "$elsewhere"' EXIT
+sh "$(dirname "$0")/../support/copy_sources.sh" "$source" "$elsewhere/inchmm"
+(
+  umask 077
+  export TZ=JST-9 LC_ALL=C.UTF-8
+  cmake -S "$elsewhere/inchmm" -B "$elsewhere/build" -G "$generator" \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+  cmake --build "$elsewhere/build" --target inchmm >/dev/null
+  pack "$elsewhere/build" >/dev/null
+)
+second=$(ls "$elsewhere"/build/inchmm-*.zip)
+for file in "$exe" "$elsewhere/build/app/win32/inchmm.exe" "$zip" "$second"; do
+  sha256sum "$file" | sed "s|$elsewhere/||"
 done
-cmp "$exe" "$work/elsewhere/build/app/win32/inchmm.exe" || fail "two builds of inchmm.exe differ"
+cmp "$exe" "$elsewhere/build/app/win32/inchmm.exe" || fail "two builds of inchmm.exe differ"
 cmp "$zip" "$second" || fail "two builds of the ZIP differ"

@@ -12,12 +12,8 @@ dir=$2
 template="$dir/template"
 prefix="$dir/prefix"
 pidfile="$dir/server-pid"
-# no Mono or Gecko installers, no menu entries or file types written into a home; and the home
-# Wine sees is a folder of the build tree
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-export HOME="$dir/home" XDG_CONFIG_HOME="$dir/home/.config" XDG_DATA_HOME="$dir/home/.local/share"
-export XDG_CACHE_HOME="$dir/home/.cache"
-mkdir -p "$HOME"
+# the Wine settings and the home in the build tree come from the test's environment
+: "${WINEDLLOVERRIDES:?the test sets the Wine settings}" "${HOME:?}"
 unset DISPLAY
 
 # Wine's services can outlive a killed server: end, by PID, every process of the prefix.

@@ -1,0 +1,174 @@
+// SPDX-FileCopyrightText: 2026 The inchmm developers
+// SPDX-License-Identifier: MIT
+// What the driver's suites share: finding the program's window and controls, typing into it,
+// reading it back, and starting it afresh for each test.
+#pragma once
+
+#include <windows.h>
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+#include <oleacc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "controlids.h"
+#include "expectedwindow.h"
+#include "utf8.h"
+
+namespace driver {
+
+// The program under test, and the DPI Wine was set to (INCHMM_DPI, 96 when unset).
+extern std::wstring programPath;
+extern int dpi;
+
+// Polls until the probe holds; every wait has its timeout.
+bool WaitFor(const std::function<bool()>& probe, int milliseconds = 10000);
+
+std::wstring TextOf(HWND window);
+
+std::wstring ClassOf(HWND window);
+
+// A key pressed with the modifiers held (VK_CONTROL, VK_SHIFT).
+void Key(WORD virtualKey, std::initializer_list<WORD> modifiers = {});
+
+void TypeCharacter(wchar_t character);
+
+// A control's place in its window's client area.
+RECT ClientRectOf(HWND control);
+
+// A pixel of the window as the screen shows it, at a point of its client area.
+COLORREF PixelAt(HWND window, int x, int y);
+
+void MoveMouseOver(HWND window);
+
+void Click(HWND window);
+
+// Sets an entry's text as a paste would, and returns once its handler has run.
+void SetText(HWND box, const wchar_t* text);
+
+HWND FindMessageBox();
+
+int Scaled(int pixels);
+
+// The program under test, started and ended by the driver.
+class Program {
+ public:
+  explicit Program(const std::wstring& path) : path_(path) {}
+  ~Program() { Close(); }
+
+  bool Start() {
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    std::wstring command = L"\"" + path_ + L"\"";
+    if (!CreateProcessW(path_.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process_)) {
+      ADD_FAILURE() << "the program did not start";
+      return false;
+    }
+    const std::wstring caption = FromUtf8(expected::Caption);
+    if (!WaitFor([&] {
+          window = FindWindowW(nullptr, caption.c_str());
+          return window != nullptr && IsWindowVisible(window);
+        })) {
+      ADD_FAILURE() << "no visible window called \"" << expected::Caption << "\"";
+      return false;
+    }
+    thread = GetWindowThreadProcessId(window, nullptr);
+    WaitForInputIdle(process_.hProcess, 5000);
+    // typed keys go to the foreground window: asked again until the window manager agrees
+    if (!WaitFor([&] {
+          if (GetForegroundWindow() == window) return true;
+          SetForegroundWindow(window);
+          return false;
+        })) {
+      ADD_FAILURE() << "the window did not come to the foreground";
+      return false;
+    }
+    return true;
+  }
+
+  HWND Control(const char* name) const { return GetDlgItem(window, control_id::Of(name)); }
+
+  HWND Focus() const {
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(thread, &info) ? info.hwndFocus : nullptr;
+  }
+
+  // Asks the window to close, as its close box does; the program must end with status 0.
+  void Close() {
+    if (!process_.hProcess) return;
+    if (IsWindow(window)) PostMessageW(window, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(process_.hProcess, 10000) != WAIT_OBJECT_0) {
+      ADD_FAILURE() << "the program did not end when its window closed";
+      TerminateProcess(process_.hProcess, 1);
+    } else {
+      DWORD status = 1;
+      GetExitCodeProcess(process_.hProcess, &status);
+      EXPECT_EQ(status, 0u) << "the exit status";
+    }
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
+    process_ = {};
+  }
+
+  HWND window = nullptr;
+  DWORD thread = 0;
+
+ private:
+  std::wstring path_;
+  PROCESS_INFORMATION process_ = {};
+};
+
+// Each test starts the program, which must show its window in the foreground, and closes it.
+class Driven : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(program.Start()); }
+  void TearDown() override { program.Close(); }
+
+  HWND Control(const char* name) const { return program.Control(name); }
+
+  // Types one character at a time; after each, the result box must show the next expected text.
+  void TypeAndRead(const char* entry, const char* result, const std::wstring& typed,
+                   const std::vector<std::wstring>& shown) {
+    HWND entryBox = Control(entry);
+    HWND resultBox = Control(result);
+    ASSERT_TRUE(WaitFor([&] { return program.Focus() == entryBox; }, 3000)) << entry;
+    for (std::size_t index = 0; index < typed.size(); ++index) {
+      TypeCharacter(typed[index]);
+      const std::wstring sofar = typed.substr(0, index + 1);
+      if (!WaitFor(
+              [&] { return TextOf(entryBox) == sofar && TextOf(resultBox) == shown[index]; })) {
+        EXPECT_EQ(TextOf(entryBox), sofar) << "the entry after typing " << ToUtf8(sofar);
+        EXPECT_EQ(TextOf(resultBox), shown[index]) << "the result for " << ToUtf8(sofar);
+      }
+    }
+  }
+
+  // 1.1/2 into Text1, then Tab and 38.1 into Text2, each result read after each key.
+  void TypeBothRoads() {
+    TypeAndRead("Text1", "Text3", L"1.1/2", {L"25.4", L"25.4", L"27.94", L"1.1/", L"38.1"});
+    Key(VK_TAB);
+    TypeAndRead("Text2", "Text4", L"38.1", {L"0.11811", L"1.496063", L"1.496063", L"1.1/2"});
+  }
+
+  // Tab moves the focus only once every key before it has been handled: what those keys did
+  // is then all there is to see.
+  void TabTo(const char* next) {
+    Key(VK_TAB);
+    ASSERT_TRUE(WaitFor([&] { return program.Focus() == Control(next); }))
+        << "Tab did not lead to " << next;
+  }
+
+  Program program{programPath};
+};
+
+}  // namespace driver

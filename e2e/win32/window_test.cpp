@@ -1,0 +1,219 @@
+// SPDX-FileCopyrightText: 2026 The inchmm developers
+// SPDX-License-Identifier: MIT
+// The window as it shows: its frame, controls, order, tooltips, names for screen readers, borders
+// and focus, at the DPI Wine was set to.
+#include "harness.h"
+
+using namespace driver;
+
+namespace {
+
+using Window = Driven;
+
+TEST_F(Window, CaptionSizeAndFrame) {
+  EXPECT_EQ(TextOf(program.window), FromUtf8(expected::Caption));
+  RECT client;
+  GetClientRect(program.window, &client);
+  EXPECT_EQ(client.right, Scaled(expected::ClientWidth));
+  EXPECT_EQ(client.bottom, Scaled(expected::ClientHeight));
+  const LONG style = GetWindowLongW(program.window, GWL_STYLE);
+  EXPECT_FALSE(style & WS_THICKFRAME) << "the window can be resized";
+  EXPECT_FALSE(style & WS_MAXIMIZEBOX) << "the window has a maximise box";
+  EXPECT_TRUE(style & WS_MINIMIZEBOX) << "the window has no minimise box";
+  // its fonts and icons are GDI and USER objects of its own process, which Wine does not
+  // share: the in-process window test checks them
+}
+
+TEST_F(Window, ControlsInTabOrderWithTheirTextsBoxesAndStyles) {
+  // the children shown stand in tab order, which is the order they were created in
+  std::vector<HWND> shown;
+  for (HWND child = GetWindow(program.window, GW_CHILD); child;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    if (IsWindowVisible(child)) shown.push_back(child);
+  }
+  std::vector<HWND> designed;
+  for (const expected::Control& expected : expected::Controls) {
+    designed.push_back(Control(expected.name));
+  }
+  EXPECT_EQ(shown, designed);
+  for (const expected::Control& expected : expected::Controls) {
+    SCOPED_TRACE(expected.name);
+    HWND control = Control(expected.name);
+    ASSERT_NE(control, nullptr);
+    const bool label = expected.kind == expected::Kind::Label;
+    EXPECT_EQ(ClassOf(control), label ? L"Static" : L"Edit");
+    EXPECT_EQ(TextOf(control), FromUtf8(expected.text));
+    const RECT rect = ClientRectOf(control);
+    EXPECT_EQ(rect.left, Scaled(expected.left));
+    EXPECT_EQ(rect.top, Scaled(expected.top));
+    EXPECT_EQ(rect.right - rect.left, Scaled(expected.width));
+    EXPECT_EQ(rect.bottom - rect.top, Scaled(expected.height));
+    const LONG style = GetWindowLongW(control, GWL_STYLE);
+    const LONG extended = GetWindowLongW(control, GWL_EXSTYLE);
+    if (label) {
+      EXPECT_FALSE(style & WS_TABSTOP) << "a label is a tab stop";
+      EXPECT_EQ((style & SS_TYPEMASK) == SS_CENTER, expected.centred) << "centring";
+    } else {
+      EXPECT_TRUE(style & WS_TABSTOP) << "a box is no tab stop";
+      EXPECT_EQ((style & ES_READONLY) != 0, expected.kind == expected::Kind::Result);
+      EXPECT_EQ((style & WS_BORDER) != 0 || (extended & WS_EX_CLIENTEDGE) != 0,
+                expected.kind == expected::Kind::Entry)
+          << "the border";
+    }
+  }
+}
+
+TEST_F(Window, TabAndShiftTabGoRoundTheBoxes) {
+  std::vector<HWND> boxes;
+  for (const expected::Control& control : expected::Controls) {
+    if (control.kind != expected::Kind::Label) boxes.push_back(Control(control.name));
+  }
+  ASSERT_EQ(boxes.size(), 4u);
+  ASSERT_TRUE(WaitFor([&] { return program.Focus() == boxes.front(); }))
+      << "Text1 does not have the focus at start";
+  for (std::size_t index = 1; index <= boxes.size(); ++index) {
+    Key(VK_TAB);
+    EXPECT_TRUE(WaitFor([&] { return program.Focus() == boxes[index % boxes.size()]; }))
+        << "Tab does not lead to box " << index % boxes.size();
+  }
+  INPUT shiftTab[4] = {};
+  for (INPUT& input : shiftTab) input.type = INPUT_KEYBOARD;
+  shiftTab[0].ki.wVk = shiftTab[3].ki.wVk = VK_SHIFT;
+  shiftTab[1].ki.wVk = shiftTab[2].ki.wVk = VK_TAB;
+  shiftTab[2].ki.dwFlags = shiftTab[3].ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(4, shiftTab, sizeof(INPUT));
+  EXPECT_TRUE(WaitFor([&] { return program.Focus() == boxes.back(); }))
+      << "Shift+Tab does not lead back to Text4";
+}
+
+// The tooltip shown, if one is.
+HWND VisibleTooltip() {
+  HWND tooltip = nullptr;
+  while ((tooltip = FindWindowExW(nullptr, tooltip, TOOLTIPS_CLASSW, nullptr)) != nullptr) {
+    if (IsWindowVisible(tooltip)) return tooltip;
+  }
+  return nullptr;
+}
+
+// Text1's tooltip, spaces and all, and the credits over Label4.
+TEST_F(Window, Tooltips) {
+  const std::wstring credits = FromUtf8(expected::CreditsText());
+  for (const expected::Control& control : expected::Controls) {
+    if (control.tooltip == nullptr) continue;
+    SCOPED_TRACE(control.name);
+    const std::wstring expected =
+        control.tooltip == expected::Credits ? credits : FromUtf8(control.tooltip);
+    MoveMouseOver(Control(control.name));
+    std::wstring tip;
+    const bool shown = WaitFor([&] {
+      HWND tooltip = VisibleTooltip();
+      tip = tooltip ? TextOf(tooltip) : L"";
+      return tip == expected;
+    });
+    EXPECT_TRUE(shown) << "no tooltip";
+    EXPECT_EQ(tip, expected);
+  }
+}
+
+// Text1's tooltip opens over the inch result: typing closes it.
+TEST_F(Window, TooltipGoesAtTheFirstKeystroke) {
+  MoveMouseOver(Control("Text1"));
+  HWND tooltip = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (tooltip = VisibleTooltip()) != nullptr; }))
+      << "no tooltip over Text1";
+  TypeCharacter(L'1');
+  ASSERT_TRUE(WaitFor([&] { return TextOf(Control("Text3")) == L"25.4"; })) << "no result";
+  EXPECT_FALSE(IsWindowVisible(tooltip)) << "the tooltip stays open while typing";
+}
+
+// What Microsoft Active Accessibility tells a screen reader of each box, as Narrator and NVDA
+// read it: the box's name from the table and its role.
+TEST_F(Window, ScreenReaderNamesEachBox) {
+  for (const expected::Control& expected : expected::Controls) {
+    if (expected.kind == expected::Kind::Label) continue;
+    SCOPED_TRACE(expected.name);
+    HWND box = Control(expected.name);
+    IAccessible* accessible = nullptr;
+    ASSERT_HRESULT_SUCCEEDED(AccessibleObjectFromWindow(box, static_cast<DWORD>(OBJID_CLIENT),
+                                                        IID_IAccessible,
+                                                        reinterpret_cast<void**>(&accessible)));
+    VARIANT self = {};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    VARIANT role = {};
+    EXPECT_HRESULT_SUCCEEDED(accessible->get_accName(self, &name));
+    EXPECT_HRESULT_SUCCEEDED(accessible->get_accRole(self, &role));
+    const std::wstring said = name ? std::wstring(name, SysStringLen(name)) : L"";
+    EXPECT_EQ(said, FromUtf8(expected.accessibleName));
+    EXPECT_EQ(role.vt, VT_I4);
+    EXPECT_EQ(role.lVal, ROLE_SYSTEM_TEXT) << "the role";
+    std::printf("%s: name \"%s\", role %ld\n", expected.name, ToUtf8(said).c_str(), role.lVal);
+    SysFreeString(name);
+    accessible->Release();
+    // the name is a label's that is never shown and never takes the focus
+    HWND label = GetWindow(box, GW_HWNDPREV);
+    EXPECT_EQ(ClassOf(label), L"Static");
+    EXPECT_FALSE(IsWindowVisible(label)) << "the naming label shows";
+    EXPECT_FALSE(GetWindowLongW(label, GWL_STYLE) & WS_TABSTOP) << "the naming label is a tab stop";
+  }
+}
+
+// The headings' last row of pixels lies on the entries' top border, which must show whole.
+TEST_F(Window, EntriesShowTheirWholeBorderAtFirstPaint) {
+  for (const char* entry : {"Text1", "Text2"}) {
+    SCOPED_TRACE(entry);
+    const RECT box = ClientRectOf(Control(entry));
+    // the border where no heading lies over it, and the window's background beside it
+    const int outside = box.left + Scaled(4);
+    const COLORREF border = PixelAt(program.window, outside, box.top);
+    ASSERT_NE(border, CLR_INVALID) << "the screen cannot be read";
+    EXPECT_NE(border, PixelAt(program.window, outside, box.top - Scaled(3)))
+        << "no border to be seen";
+    int wrong = 0;
+    for (int x = box.left + Scaled(8); x < box.right - Scaled(8); ++x) {
+      if (PixelAt(program.window, x, box.top) != border) ++wrong;
+    }
+    EXPECT_EQ(wrong, 0) << "pixels of the top border painted over";
+  }
+}
+
+// A result box has no border: the focus shows as a frame in the highlight colour around it.
+TEST_F(Window, TheFocusedResultBoxIsFramed) {
+  const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+  const auto framed = [&](const char* name) {
+    const RECT box = ClientRectOf(Control(name));
+    const int middle = (box.left + box.right) / 2;
+    return PixelAt(program.window, middle, box.top - 1) == highlight &&
+           PixelAt(program.window, middle, box.bottom) == highlight &&
+           PixelAt(program.window, box.left - 1, (box.top + box.bottom) / 2) == highlight;
+  };
+  ASSERT_TRUE(WaitFor([&] { return program.Focus() == Control("Text1"); }));
+  EXPECT_FALSE(framed("Text3") || framed("Text4")) << "a frame without the focus";
+  TabTo("Text2");
+  TabTo("Text3");
+  EXPECT_TRUE(WaitFor([&] { return framed("Text3"); })) << "no frame around Text3";
+  TabTo("Text4");
+  EXPECT_TRUE(WaitFor([&] { return framed("Text4") && !framed("Text3"); }))
+      << "the frame did not move to Text4";
+  TabTo("Text1");
+  EXPECT_TRUE(WaitFor([&] { return !framed("Text3") && !framed("Text4"); }))
+      << "the frame stayed when the focus left the results";
+}
+
+// Leaves the window on the screen until the harness has taken its picture.
+TEST_F(Window, Screenshot) {
+  wchar_t mark[MAX_PATH] = {};
+  if (!GetEnvironmentVariableW(L"INCHMM_SCREENSHOT_MARK", mark, MAX_PATH)) {
+    GTEST_SKIP() << "INCHMM_SCREENSHOT_MARK is not set";
+  }
+  SetText(Control("Text1"), L"2.3/4");
+  SetText(Control("Text2"), L"38.1");
+  HANDLE file = CreateFileW(mark, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  CloseHandle(file);
+  EXPECT_TRUE(WaitFor([&] { return GetFileAttributesW(mark) == INVALID_FILE_ATTRIBUTES; }))
+      << "no screenshot was taken";
+}
+
+}  // namespace
