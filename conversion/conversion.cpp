@@ -143,9 +143,31 @@ std::string MillimetreEntryToInches(std::string_view entry, bool seekFraction) {
   return FormatDisplay(text, DisplayPattern);
 }
 
+// An entry as the conversions read it: every "," a ".", so that 12,5 is twelve and a half and
+// not twelve, as a French decimal keyboard writes it. Only the ASCII comma; the text is copied
+// only where there is one.
+class EntryText {
+ public:
+  explicit EntryText(std::string_view entry) : text_(entry) {
+    if (entry.find(',') == std::string_view::npos) return;
+    points_.assign(entry);
+    for (char& c : points_) {
+      if (c == ',') c = '.';
+    }
+    text_ = points_;
+  }
+  std::string_view Text() const { return text_; }
+
+ private:
+  std::string points_;
+  std::string_view text_;
+};
+
 }  // namespace
 
-std::optional<std::string> InchesToMillimetres(std::string_view entry) {
+std::optional<std::string> InchesToMillimetres(std::string_view typed) {
+  const EntryText read(typed);
+  const std::string_view entry = read.Text();
   const std::size_t p = Position(entry, '.');
   const std::size_t q = Position(entry, '/');
   if (ContainsPointSlash(entry) || q == 1) return std::nullopt;
@@ -158,7 +180,9 @@ std::optional<std::string> InchesToMillimetres(std::string_view entry) {
   return FormatDisplay(result, DisplayPattern);
 }
 
-std::string MillimetresToInches(std::string_view entry) {
+std::string MillimetresToInches(std::string_view typed) {
+  const EntryText read(typed);
+  const std::string_view entry = read.Text();
   const std::size_t p = Position(entry, '.');
   std::string result;
   if (!entry.empty()) {

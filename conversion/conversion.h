@@ -11,6 +11,9 @@ namespace conversion {
 
 constexpr double MillimetresPerInch = 25.4;
 
+// Both read an entry with every "," taken as the decimal point "."; results are always written
+// with ".".
+
 // The text for the millimetre result box, or nullopt when the inch entry has the wrong form.
 std::optional<std::string> InchesToMillimetres(std::string_view entry);
 

@@ -8,19 +8,23 @@
 
 namespace {
 
-void CheckEntry(std::string_view entry) {
-  const auto result = conversion::InchesToMillimetres(entry);
-  const bool wrongForm = entry.find("./") != std::string_view::npos || entry.starts_with('/');
-  FUZZ_CHECK(wrongForm == !result.has_value(), entry, result.value_or("(rejected)"));
+void CheckEntry(std::string_view typed) {
+  const auto result = conversion::InchesToMillimetres(typed);
+  // a comma is read as the point: the entry converts as its text with points would
+  const std::string entry = invariants::WithPoints(typed);
+  FUZZ_CHECK(result == conversion::InchesToMillimetres(entry), typed,
+             result.value_or("(rejected)"));
+  const bool wrongForm = entry.find("./") != std::string::npos || entry.starts_with('/');
+  FUZZ_CHECK(wrongForm == !result.has_value(), typed, result.value_or("(rejected)"));
   if (!result || result->empty()) return;
   const std::size_t slash = entry.find('/');
-  if (slash != std::string_view::npos && slash + 1 == entry.size()) {
+  if (slash != std::string::npos && slash + 1 == entry.size()) {
     // still being typed: the entry itself, with the "0" any result starting with "." gets
-    const std::string shown = (entry.starts_with('.') ? "0" : "") + std::string(entry);
-    FUZZ_CHECK(*result == shown, entry, *result);
+    const std::string shown = (entry.starts_with('.') ? "0" : "") + entry;
+    FUZZ_CHECK(*result == shown, typed, *result);
     return;
   }
-  FUZZ_CHECK(invariants::IsDisplayNumber(*result), entry, *result);
+  FUZZ_CHECK(invariants::IsDisplayNumber(*result), typed, *result);
 }
 
 }  // namespace

@@ -12,5 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(
       result.empty() || invariants::IsDisplayNumber(result, true) || invariants::IsFraction(result),
       entry, result);
+  // a comma is read as the point
+  FUZZ_CHECK(result == conversion::MillimetresToInches(invariants::WithPoints(entry)), entry,
+             result);
   return 0;
 }

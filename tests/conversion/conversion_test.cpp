@@ -230,6 +230,41 @@ std::string SixtyFourths(long k) {
   return sign + (whole > 0 ? std::to_string(whole) + "." : "") + fraction;
 }
 
+// A decimal comma reads as the point, in both columns and in every form; results keep the point.
+// Only the ASCII comma: a full-width one is no decimal point.
+TEST(Conversions, ADecimalCommaIsTheDecimalPoint) {
+  ExpectInches({
+      {"2,75", "69.85"},
+      {"2,3/4", "69.85"},
+      {",5", "12.7"},
+      {"1,", "25.4"},
+      {"1,1/", "1.1/"},
+      {"1,000", "25.4"},
+      {"1,5,5", "38.1"},
+      {"-1,1/2", "-38.1"},
+      {"2,75E1", "698.5"},
+  });
+  ExpectMillimetres({
+      {"12,7", "1/2"},
+      {"12,5", "0.492126"},
+      {"38,", "1.496063"},
+      {"38,1", "1.1/2"},
+      {"1,000", "0.03937"},
+      {",396875", "1/64"},
+      {"-12,7", "-1/2"},
+      {"12\xEF\xBC\x8C"
+       "5",
+       "0.472441"},  // "12，5": the full-width comma ends the number
+  });
+  for (const std::string entry : {"3,/8", ",/", "1,/2", "2,3,/4"}) {
+    SCOPED_TRACE("inch entry: \"" + entry + "\"");
+    EXPECT_FALSE(InchesToMillimetres(entry).has_value());
+  }
+  EXPECT_EQ(InchesToMillimetres("12\xEF\xBC\x8C"
+                                "5"),
+            InchesToMillimetres("12"));
+}
+
 TEST(Conversions, EverySixtyFourthComesBackAsItsFraction) {
   for (long k = -100 * 64; k <= 1000 * 64; ++k) {
     const double millimetres = static_cast<double>(k) / 64 * conversion::MillimetresPerInch;

@@ -26,6 +26,15 @@ namespace invariants {
 
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// An entry as the conversions read it: each ASCII comma a decimal point.
+inline std::string WithPoints(std::string_view entry) {
+  std::string text(entry);
+  for (char& c : text) {
+    if (c == ',') c = '.';
+  }
+  return text;
+}
+
 inline std::size_t CountDigits(std::string_view text, std::size_t from) {
   std::size_t end = from;
   while (end < text.size() && IsDigit(text[end])) ++end;

@@ -138,6 +138,10 @@ void AddTypingRows() {
   QTest::newRow("millimetres 12.7")
       << "Text2"
       << "12.7" << QStringList{"0.03937", "0.472441", "0.472441", "1/2"};
+  // a decimal comma, as a French keyboard types it
+  QTest::newRow("millimetres 12,7")
+      << "Text2"
+      << "12,7" << QStringList{"0.03937", "0.472441", "0.472441", "1/2"};
 }
 
 void MainWindowTest::typingShowsEachStep_data() { AddTypingRows(); }
