@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "windowdesign.h"
 
+#include <cmath>
+
 namespace window_design {
 
 namespace {
@@ -17,7 +19,39 @@ std::string Collapsed(std::string_view text) {
   return collapsed;
 }
 
+double Luminance(Colour colour) {
+  const auto linear = [](int channel) {
+    const double value = channel / 255.0;
+    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(colour.red) + 0.7152 * linear(colour.green) + 0.0722 * linear(colour.blue);
+}
+
+Colour Between(Colour from, Colour to, int step, int steps) {
+  const auto channel = [&](int a, int b) { return a + (b - a) * step / steps; };
+  return {channel(from.red, to.red), channel(from.green, to.green), channel(from.blue, to.blue)};
+}
+
 }  // namespace
+
+double ContrastRatio(Colour one, Colour other) {
+  const double a = Luminance(one) + 0.05;
+  const double b = Luminance(other) + 0.05;
+  return a > b ? a / b : b / a;
+}
+
+Colour EntryEdge(Colour fill, Colour text, Colour window) {
+  constexpr int Steps = 20;
+  for (int step = Steps * 2 / 5; step < Steps; ++step) {
+    const Colour edge = Between(fill, text, step, Steps);
+    if (ContrastRatio(edge, window) >= LeastContrast) return edge;
+  }
+  return text;
+}
+
+Colour FocusRing(Colour highlight, Colour text, Colour window) {
+  return ContrastRatio(highlight, window) >= LeastContrast ? highlight : text;
+}
 
 std::string MessagePrompt(std::string_view lineBreak) {
   std::string prompt(MessageFirstLine);

@@ -113,6 +113,31 @@ std::string TooltipOf(const Control& control);
 // What a screen reader says after a control's name.
 std::string DescriptionOf(const Control& control);
 
+// How the boxes show their edges and the focus, in any palette, as low vision needs them
+// (WCAG 2.2: non-text contrast 1.4.11, focus appearance 2.4.13). Colours are the platform's
+// palette, 8 bits a channel.
+struct Colour {
+  int red, green, blue;
+  friend bool operator==(const Colour&, const Colour&) = default;
+};
+
+// The contrast ratio of two colours, 1 to 21, as WCAG computes it from their luminance.
+double ContrastRatio(Colour one, Colour other);
+
+// The least contrast an entry's edge has against the window around it, and the focus ring
+// against what it covers.
+inline constexpr double LeastContrast = 3.0;
+
+// An entry's edge: its fill moved towards its text colour, two fifths of the way or as far
+// as it must go to stand LeastContrast from the window around it.
+Colour EntryEdge(Colour fill, Colour text, Colour window);
+
+// The focused box, entry or result, is ringed just outside its edge, FocusRingWidth pixels at
+// 96 DPI (scaled with the display), in the highlight colour where that stands LeastContrast
+// from the window's background, and in the text colour otherwise.
+inline constexpr int FocusRingWidth = 2;
+Colour FocusRing(Colour highlight, Colour text, Colour window);
+
 // A result is said when it is news: not empty, and not what its box shows already. Each front
 // end compares the texts as its boxes hold them.
 template <typename Text>

@@ -14,11 +14,14 @@ import subprocess
 import sys
 from pathlib import Path
 
+from PIL import Image
+
 from inchmm_e2e.desktop import Session, close_window, descendants
 from inchmm_e2e.processes import (TIMEOUT, Failure, expect_equal, hold_machine_lock,
                                   in_own_pid_namespace,
                                   other_process_running, run_case, wait_for)
-from inchmm_e2e.expected import (DESCRIPTION, ENTRIES, ENTRY_BOX, INCHES, INCHES_RESULT,
+from inchmm_e2e.expected import (BOXES, DESCRIPTION, ENTRIES, ENTRY_BOX, FOCUS_RING_WIDTH,
+                                 LEAST_CONTRAST, INCHES, INCHES_RESULT,
                                  LABELS, MESSAGE_BUTTONS, MESSAGE_TEXT, MESSAGE_TITLE, MILLIMETRES,
                                  MILLIMETRES_RESULT, RESULT_BOX, RESULT_OF, ROADS,
                                  SCREENSHOT_ENTRIES, SCREENSHOT_RESULTS, SIZE, announced)
@@ -105,7 +108,6 @@ def case_rejection(session, output):
 def expect_entries_stand_out(picture, scale):
     """In any palette an entry looks like a field to type into: its fill or its border differs
     visibly from a result box's fill. The points are at the boxes' right ends, past their text."""
-    from PIL import Image
     image = Image.open(picture).convert("RGB")
 
     def pixel(x, y):
@@ -120,6 +122,64 @@ def expect_entries_stand_out(picture, scale):
         return max(abs(a - b) for a, b in zip(one, other)) >= 24
     if not (apart(entry_fill, result_fill) or apart(entry_border, result_fill)):
         raise Failure(f"{picture.name}: the entries look like the results")
+
+
+def contrast(one, other):
+    """The contrast ratio of two RGB pixels, as WCAG computes it."""
+    def luminance(pixel):
+        linear = [c / 255 / 12.92 if c / 255 <= 0.04045 else ((c / 255 + 0.055) / 1.055) ** 2.4
+                  for c in pixel]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+    a, b = luminance(one) + 0.05, luminance(other) + 0.05
+    return max(a, b) / min(a, b)
+
+
+def expect_edges_and_focus(session, output, scale, tag):
+    """On the screen's pixels: each entry's edge against the window around it, and for each
+    box, the ring the focus gives it: how thick it is on each side, counted outwards from the
+    box while the pixels change 3:1, and the least change among those pixels."""
+    pictures = {}
+    for name in BOXES:
+        session.focus(name)
+        path = Path(output) / f"e2e-focus-{tag}-{name.replace(' ', '-').lower()}.png"
+        screenshot(session.window, path)
+        pictures[name] = Image.open(path).convert("RGB")
+    figures = []
+    for name, (left, top, width, height) in BOXES.items():
+        focused = pictures[name]
+        unfocused = pictures[next(other for other in BOXES if other != name)]
+        left, top, right, bottom = (left * scale, top * scale, (left + width) * scale - 1,
+                                    (top + height) * scale - 1)
+        middle_x, middle_y = (left + right) // 2, (top + bottom) // 2
+        sides = {"left": ((left, middle_y), (-1, 0)), "right": ((right, middle_y), (1, 0)),
+                 "bottom": ((middle_x, bottom), (0, 1)),
+                 "top": ((left + 2 * scale, top), (0, -1))}
+        thickness, least = {}, 21.0
+        for side, ((x, y), (dx, dy)) in sides.items():
+            count = 0
+            while True:
+                x, y = x + dx, y + dy
+                change = contrast(focused.getpixel((x, y)), unfocused.getpixel((x, y)))
+                if change < LEAST_CONTRAST:
+                    break
+                least = min(least, change)
+                count += 1
+            thickness[side] = count
+        ring = min(thickness.values())
+        figure = f"{name}: focus ring {ring} px, {least:.2f}:1"
+        if name in RESULT_OF:
+            # the edge: the box's outermost pixel, or the one just outside it, against the
+            # window further out
+            window = unfocused.getpixel((left - 4 * scale, middle_y))
+            edge = max(contrast(unfocused.getpixel((x, middle_y)), window)
+                       for x in (left - 1, left))
+            figure += f", edge {edge:.2f}:1"
+            if edge < LEAST_CONTRAST:
+                raise Failure(f"{tag}: the edge of {name} is {edge:.1f}:1 against the window")
+        figures.append(figure)
+        if ring < FOCUS_RING_WIDTH * scale:
+            raise Failure(f"{tag}: the focus ring of {name} is {thickness} pixels thick")
+    print(f"{tag}: " + "; ".join(figures))
 
 
 def case_window(session, output, picture="e2e-window.png", scale=1):
@@ -146,10 +206,30 @@ def case_window(session, output, picture="e2e-window.png", scale=1):
                          if "=" in line).get("StartupWMClass")
     print(f"WM_CLASS: {instance!r}, {window_class!r}; StartupWMClass: {startup_class!r}")
     expect_equal("the window's WM_CLASS class", window_class, startup_class)
+    # A window of a fixed size asks for no maximise function or button (Motif's hints), and
+    # the window manager allows it none. Openbox draws its maximise button all the same: it
+    # lets no Motif hint take a button away.
+    connection = display.Display()
+    window = connection.create_resource_object("window", int(session.window))
+    motif = window.get_full_property(connection.intern_atom("_MOTIF_WM_HINTS"), 0)
+    allowed = window.get_full_property(connection.intern_atom("_NET_WM_ALLOWED_ACTIONS"), 0)
+    actions = [connection.get_atom_name(atom) for atom in (allowed.value if allowed else [])]
+    connection.close()
+    MWM_FUNCTIONS, MWM_DECORATIONS, MWM_MAXIMIZE_FUNCTION, MWM_MAXIMIZE_BUTTON = 1, 2, 0x10, 0x40
+    flags, functions, decorations = (list(motif.value) + [0, 0, 0])[:3] if motif else (0, 0, 0)
+    print(f"Motif hints: functions {functions:#x}, decorations {decorations:#x}; "
+          f"allowed actions: {' '.join(actions)}")
+    if not (flags & MWM_FUNCTIONS and not functions & (MWM_MAXIMIZE_FUNCTION | 1)):
+        raise Failure(f"the window asks for a maximise function: {functions:#x}")
+    if not (flags & MWM_DECORATIONS and not decorations & (MWM_MAXIMIZE_BUTTON | 1)):
+        raise Failure(f"the window asks for a maximise button: {decorations:#x}")
+    if not actions or any("MAXIMIZE" in action for action in actions):
+        raise Failure(f"the window manager allows {actions}")
     size = screenshot(session.window, Path(output) / picture)
     print(f"screenshot {size[0]} x {size[1]}: {Path(output) / picture}")
     expect_equal("the window's size in pixels", size, (SIZE[0] * scale, SIZE[1] * scale))
     expect_entries_stand_out(Path(output) / picture, scale)
+    expect_edges_and_focus(session, output, scale, Path(picture).stem.removeprefix("e2e-"))
 
     close_window(session.window)
     try:

@@ -71,6 +71,17 @@ class WineSession(ProcessSession):
                     r"HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts"):
             self.wine("reg", "add", key, "/v", "LogPixels", "/t", "REG_DWORD", "/d", str(dpi), "/f")
 
+    # A dark scheme, as Windows' high-contrast and dark themes give one to classic controls:
+    # the system colours a Win32 program draws with.
+    DARK_COLOURS = {"ButtonFace": "32 32 32", "Window": "45 45 45", "WindowText": "238 238 238",
+                    "ButtonText": "238 238 238", "Hilight": "0 84 153",
+                    "HilightText": "255 255 255", "GrayText": "160 160 160"}
+
+    def set_dark_colours(self):
+        for name, value in self.DARK_COLOURS.items():
+            self.wine("reg", "add", r"HKCU\Control Panel\Colors", "/v", name, "/t", "REG_SZ",
+                      "/d", value, "/f")
+
     def install_uia_standin(self, dll):
         """The stand-in goes where the program looks for the real one: the system folder."""
         windows = self.prefix / "drive_c" / "windows"
@@ -89,6 +100,8 @@ class WineSession(ProcessSession):
 def run_driver(session, driver, program, standin, output, case, dpi, options):
     if dpi != "96":
         session.set_dpi(dpi)
+    if case.startswith("window_dark"):
+        session.set_dark_colours()
     session.env["INCHMM_DPI"] = dpi
     if case == "results":
         session.install_uia_standin(standin)

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
@@ -13,7 +14,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPixmap>
+#include <QRegion>
 #include <QSpacerItem>
 
 #include <array>
@@ -49,6 +53,10 @@ QIcon WindowIcon() {
     return made;
   }();
   return *icon;
+}
+
+window_design::Colour ColourOf(const QColor& colour) {
+  return {colour.red(), colour.green(), colour.blue()};
 }
 
 QString Utf8(std::string_view text) {
@@ -98,26 +106,23 @@ QWidget* CreateControl(const window_design::Control& design, QWidget* window) {
   box->setMaxLength(std::numeric_limits<int>::max());
   if (design.centred) box->setAlignment(Qt::AlignCenter);
   if (design.kind == Kind::Entry) {
-    // A field's edge that shows in any palette: a dark one gives the style's frame the fill's
-    // own colour. Two fifths of the way from the fill to the text.
-    const QColor fill = box->palette().color(QPalette::Base);
-    const QColor text = box->palette().color(QPalette::Text);
-    const auto between = [](int from, int to) { return from + (to - from) * 2 / 5; };
-    const QColor edge(between(fill.red(), text.red()), between(fill.green(), text.green()),
-                      between(fill.blue(), text.blue()));
-    box->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid %1; }"
-                                      "QLineEdit:focus { border: 1px solid palette(highlight); }")
-                           .arg(edge.name()));
+    // a field's edge that shows in any palette, against the window around it; the style's own
+    // frame takes the fill's colour in a dark one
+    const QPalette& palette = box->palette();
+    const window_design::Colour edge = window_design::EntryEdge(
+        ColourOf(palette.color(QPalette::Base)), ColourOf(palette.color(QPalette::Text)),
+        ColourOf(window->palette().color(QPalette::Window)));
+    box->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid %1; }")
+                           .arg(QColor(edge.red, edge.green, edge.blue).name()));
   }
   if (design.kind == Kind::Result) {
     // Results can be selected and copied, not edited: frameless, on the window's own
-    // background in any palette, so that the entries stand out as the fields to type into; a
-    // keyboard user still sees where the focus is, even when the result is empty.
+    // background in any palette, so that the entries stand out as the fields to type into.
+    // The window rings it when it has the focus, as it rings an entry.
     box->setReadOnly(true);
     box->setFrame(false);
-    box->setStyleSheet(
-        QStringLiteral("QLineEdit { border: 1px solid transparent; background: palette(window); }"
-                       "QLineEdit:focus { border: 1px solid palette(highlight); }"));
+    box->setStyleSheet(QStringLiteral(
+        "QLineEdit { border: 1px solid transparent; background: palette(window); }"));
   }
   return control;
 }
@@ -135,6 +140,7 @@ Widget* Find(const Controls& controls, std::string_view name) {
 }  // namespace
 
 mainfrmE::mainfrmE(QWidget* parent)
+    // no maximise button for a window of a fixed size
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
   [[maybe_unused]] static const bool frameFactoryInstalled = [] {
@@ -175,6 +181,34 @@ mainfrmE::mainfrmE(QWidget* parent)
 
   connect(Text1, &QLineEdit::textChanged, this, &mainfrmE::Text1_Change);
   connect(Text2, &QLineEdit::textChanged, this, &mainfrmE::Text2_Change);
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
+    for (QWidget* box : {before, now}) {
+      if (IsBox(box)) update(FocusRingOf(box));
+    }
+  });
+}
+
+bool mainfrmE::IsBox(const QWidget* widget) const {
+  return widget != nullptr &&
+         (widget == Text1 || widget == Text2 || widget == Text3 || widget == Text4);
+}
+
+QRegion mainfrmE::FocusRingOf(const QWidget* box) const {
+  const QRect inside = box->geometry();
+  const int width = window_design::FocusRingWidth;
+  return QRegion(inside.adjusted(-width, -width, width, width)).subtracted(QRegion(inside));
+}
+
+void mainfrmE::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  QWidget* focused = focusWidget();
+  if (!IsBox(focused) || !focused->hasFocus()) return;
+  const window_design::Colour ring = window_design::FocusRing(
+      ColourOf(palette().color(QPalette::Highlight)),
+      ColourOf(palette().color(QPalette::WindowText)), ColourOf(palette().color(QPalette::Window)));
+  QPainter painter(this);
+  painter.setClipRegion(FocusRingOf(focused));
+  painter.fillRect(rect(), QColor(ring.red, ring.green, ring.blue));
 }
 
 void mainfrmE::Text1_Change() {
@@ -194,6 +228,8 @@ void mainfrmE::ShowResult(QLineEdit* resultBox, const std::string& result) {
   const QString shown = QString::fromStdString(result);
   const bool news = window_design::IsNews(resultBox->text(), shown);
   resultBox->setText(shown);
+  // a result longer than its box shows its start: the leading digits and the size
+  resultBox->setCursorPosition(0);
   if (news) voice_->Speak(shown);
 }
 

@@ -3,6 +3,7 @@
 // The converter window: inches to millimetres on the left, millimetres to inches on the right.
 #pragma once
 
+#include <QRegion>
 #include <QWidget>
 
 #include <string>
@@ -30,7 +31,14 @@ class mainfrmE : public QWidget {
   void Text1_Change();
   void Text2_Change();
 
+ protected:
+  // the focused box's ring
+  void paintEvent(QPaintEvent* event) override;
+
  private:
+  bool IsBox(const QWidget* widget) const;
+  // the pixels just outside a box that the window paints while the box has the focus
+  QRegion FocusRingOf(const QWidget* box) const;
   void ShowResult(QLineEdit* resultBox, const std::string& result);
   void ShowInputError();
 

@@ -175,8 +175,20 @@ LRESULT mainfrmE::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       OnCommand(reinterpret_cast<HWND>(lParam), LOWORD(wParam), HIWORD(wParam));
       return 0;
     case WM_PAINT:
-      PaintFocusFrame();
+      Paint();
       return 0;
+    case WM_CTLCOLORSTATIC:
+      // The labels let the window's own painting show through, so that an entry's edge and
+      // ring that a heading lies over show; a read-only result box asks here too, and keeps
+      // its background.
+      if (const HWND control = reinterpret_cast<HWND>(lParam);
+          control != Text3 && control != Text4) {
+        // the system's colours for a label's text, on no background of its own
+        DefWindowProcW(window_, message, wParam, lParam);
+        SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
+        return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
+      }
+      return DefWindowProcW(window_, message, wParam, lParam);
     case WindowDpiChanged: {
       ApplyDpi(HIWORD(wParam));
       const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
@@ -232,9 +244,9 @@ void mainfrmE::CreateControls() {
       if (GivesWay(row)) style |= WS_CLIPSIBLINGS;
     } else {
       style |= WS_TABSTOP | ES_AUTOHSCROLL | (design.centred ? ES_CENTER : ES_LEFT);
-      // results can be selected and copied, not edited; no border
+      // results can be selected and copied, not edited; no border. The window draws the
+      // entries' edges, in a colour that stands out in any palette.
       if (design.kind == Kind::Result) style |= ES_READONLY;
-      if (design.kind == Kind::Entry) extended |= WS_EX_CLIENTEDGE;
       // A screen reader names an edit box after the static control just before it: each box
       // gets one of its own, never shown, and no tab stop.
       CreateChild(window_, 0, L"STATIC", name, WS_CHILD | SS_NOPREFIX, -1, instance_);
@@ -285,6 +297,11 @@ void mainfrmE::ApplyDpi(UINT dpi) {
                            ? FitLabel(row, dpi)
                            : fonts_[static_cast<std::size_t>(design.font)];
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    // an entry has no border of its own: its text keeps off the edge the window draws
+    if (design.kind == window_design::Kind::Entry) {
+      SendMessageW(control, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+                   MAKELPARAM(Scale(2, dpi), Scale(2, dpi)));
+    }
   }
   SetIcons(dpi);
   RECT frame = {0, 0, Scale(window_design::ClientWidth, dpi),
@@ -345,11 +362,13 @@ void mainfrmE::OnCommand(HWND control, int id, UINT code) {
       break;
     case EN_SETFOCUS:
     case EN_KILLFOCUS:
-      // a result box has no border, but shows where the focus is even when it is empty
-      if (control == Text3 || control == Text4) {
-        framed_ = code == EN_SETFOCUS ? control : nullptr;
-        InvalidateFocusFrame(control);
+      // each box shows where the focus is, an empty result too
+      if (code == EN_SETFOCUS) {
+        ringed_ = control;
+      } else if (ringed_ == control) {
+        ringed_ = nullptr;
       }
+      InvalidateFocusRing(control);
       break;
     default:
       break;
@@ -358,36 +377,64 @@ void mainfrmE::OnCommand(HWND control, int id, UINT code) {
 
 void mainfrmE::HideTooltip() { SendMessageW(tooltips_, TTM_POP, 0, 0); }
 
-// A line in the highlight colour just outside the box, in the window's own margin.
-RECT mainfrmE::FocusFrame(HWND resultBox) const {
-  RECT frame = PlaceOf(resultBox);
-  const int thickness = Scale(1, dpi_);
-  InflateRect(&frame, thickness, thickness);
-  return frame;
+int mainfrmE::EdgeWidth() const { return Scale(1, dpi_); }
+
+// An entry's edge lies just outside it; the ring just outside the edge, or a result box.
+std::pair<RECT, RECT> mainfrmE::FocusRingOf(HWND box) const {
+  RECT inner = PlaceOf(box);
+  if (IsEntry(box)) InflateRect(&inner, EdgeWidth(), EdgeWidth());
+  RECT outer = inner;
+  const int width = Scale(window_design::FocusRingWidth, dpi_);
+  InflateRect(&outer, width, width);
+  return {outer, inner};
 }
 
-void mainfrmE::InvalidateFocusFrame(HWND resultBox) {
+void mainfrmE::InvalidateFocusRing(HWND box) {
   // the ring alone: the box itself need not paint again
-  const RECT box = PlaceOf(resultBox);
-  const RECT frame = FocusFrame(resultBox);
-  HRGN ring = CreateRectRgnIndirect(&frame);
-  HRGN inside = CreateRectRgnIndirect(&box);
+  const auto [outer, inner] = FocusRingOf(box);
+  HRGN ring = CreateRectRgnIndirect(&outer);
+  HRGN inside = CreateRectRgnIndirect(&inner);
   CombineRgn(ring, ring, inside, RGN_DIFF);
   InvalidateRgn(window_, ring, TRUE);
   DeleteObject(inside);
   DeleteObject(ring);
 }
 
-void mainfrmE::PaintFocusFrame() {
+namespace {
+
+window_design::Colour SystemColour(int index) {
+  const COLORREF colour = GetSysColor(index);
+  return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
+}
+
+// Frames the rectangle with lines of the colour, from its outside in.
+void Frame(HDC dc, RECT rect, window_design::Colour colour, int lines) {
+  HBRUSH brush = CreateSolidBrush(RGB(colour.red, colour.green, colour.blue));
+  for (int line = 0; line < lines; ++line) {
+    FrameRect(dc, &rect, brush);
+    InflateRect(&rect, -1, -1);
+  }
+  DeleteObject(brush);
+}
+
+}  // namespace
+
+void mainfrmE::Paint() {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window_, &paint);
-  if (framed_) {
-    RECT frame = FocusFrame(framed_);
-    HBRUSH highlight = GetSysColorBrush(COLOR_HIGHLIGHT);
-    for (int line = 0; line < Scale(1, dpi_); ++line) {
-      FrameRect(dc, &frame, highlight);
-      InflateRect(&frame, -1, -1);
-    }
+  const window_design::Colour background = SystemColour(COLOR_BTNFACE);
+  const window_design::Colour text = SystemColour(COLOR_WINDOWTEXT);
+  const window_design::Colour edge =
+      window_design::EntryEdge(SystemColour(COLOR_WINDOW), text, background);
+  for (HWND entry : {Text1, Text2}) {
+    RECT outside = PlaceOf(entry);
+    InflateRect(&outside, EdgeWidth(), EdgeWidth());
+    Frame(dc, outside, edge, EdgeWidth());
+  }
+  if (ringed_) {
+    const window_design::Colour ring =
+        window_design::FocusRing(SystemColour(COLOR_HIGHLIGHT), text, background);
+    Frame(dc, FocusRingOf(ringed_).first, ring, Scale(window_design::FocusRingWidth, dpi_));
   }
   EndPaint(window_, &paint);
 }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "annotations.h"
 #include "resultvoice.h"
@@ -44,9 +45,12 @@ class mainfrmE {
   void OnCommand(HWND control, int id, UINT code);
   HFONT FitLabel(std::size_t row, UINT dpi);
   void SetIcons(UINT dpi);
-  RECT FocusFrame(HWND resultBox) const;
-  void InvalidateFocusFrame(HWND resultBox);
-  void PaintFocusFrame();
+  bool IsEntry(HWND control) const { return control == Text1 || control == Text2; }
+  int EdgeWidth() const;
+  // the pixels just outside a box that show the focus, as the outer and inner rectangle
+  std::pair<RECT, RECT> FocusRingOf(HWND box) const;
+  void InvalidateFocusRing(HWND box);
+  void Paint();
 
   HWND window_ = nullptr;
   HINSTANCE instance_ = nullptr;
@@ -61,7 +65,7 @@ class mainfrmE {
   // the text each entry's handler last ran for: it runs again only for another
   std::wstring converted1_;
   std::wstring converted2_;
-  HWND framed_ = nullptr;  // the result box with the focus
+  HWND ringed_ = nullptr;  // the box with the focus
   Annotations annotations_;
   ResultVoice voice_;
 };

@@ -18,9 +18,17 @@ LABELS = ("Converter", "Inches to millimeters", "Millimeters to inches", "Credit
 DESCRIPTION = {INCHES: "Enter = Inche . fraction or Inche . decimal",
                MILLIMETRES: "Enter a length in millimeters"}
 
-# the entries' and the results' boxes at 96 DPI: left, top, width, height
-ENTRY_BOX = (8, 56, 113, 19)
-RESULT_BOX = (8, 80, 113, 19)
+# each box at 96 DPI: left, top, width, height
+BOXES = {INCHES: (8, 56, 113, 19), MILLIMETRES: (128, 56, 113, 19),
+         MILLIMETRES_RESULT: (8, 80, 113, 19), INCHES_RESULT: (128, 80, 113, 19)}
+ENTRY_BOX = BOXES[INCHES]
+RESULT_BOX = BOXES[MILLIMETRES_RESULT]
+
+# what low vision needs (WCAG 2.2, 1.4.11 and 2.4.13): an entry's edge 3:1 from the window
+# around it, and the focused box ringed at least 2 pixels wide at 96 DPI, each pixel of the
+# ring changing 3:1 with the focus
+LEAST_CONTRAST = 3.0
+FOCUS_RING_WIDTH = 2
 
 MESSAGE_TITLE = "Erreur de saisie"
 MESSAGE_TEXT = "Le format de saisie est : \nxx.yy/zz ou xx.yy"

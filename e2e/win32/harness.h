@@ -58,6 +58,9 @@ HWND FindMessageBox();
 
 int Scaled(int pixels);
 
+// The contrast ratio of two colours, 1 to 21, as WCAG computes it.
+double Contrast(COLORREF one, COLORREF other);
+
 // The program under test, started and ended by the driver.
 class Program {
  public:
@@ -162,6 +165,13 @@ class Driven : public ::testing::Test {
 
   // Tab moves the focus only once every key before it has been handled: what those keys did
   // is then all there is to see.
+  // Puts the focus in the box with a click, as a mouse user does.
+  void ClickInto(const char* box) {
+    Click(Control(box));
+    ASSERT_TRUE(WaitFor([&] { return program.Focus() == Control(box); }))
+        << "a click did not put the focus in " << box;
+  }
+
   void TabTo(const char* next) {
     Key(VK_TAB);
     ASSERT_TRUE(WaitFor([&] { return program.Focus() == Control(next); }))

@@ -2,6 +2,12 @@
 // SPDX-License-Identifier: MIT
 // The window as it shows: its frame, controls, order, tooltips, names for screen readers, borders
 // and focus, at the DPI Wine was set to.
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "harness.h"
 
 using namespace driver;
@@ -56,9 +62,9 @@ TEST_F(Window, ControlsInTabOrderWithTheirTextsBoxesAndStyles) {
     } else {
       EXPECT_TRUE(style & WS_TABSTOP) << "a box is no tab stop";
       EXPECT_EQ((style & ES_READONLY) != 0, expected.kind == expected::Kind::Result);
-      EXPECT_EQ((style & WS_BORDER) != 0 || (extended & WS_EX_CLIENTEDGE) != 0,
-                expected.kind == expected::Kind::Entry)
-          << "the border";
+      // no box draws a border of its own: the window draws the entries' edges
+      EXPECT_FALSE((style & WS_BORDER) != 0 || (extended & WS_EX_CLIENTEDGE) != 0)
+          << "a border of the box's own";
     }
   }
 }
@@ -160,45 +166,83 @@ TEST_F(Window, ScreenReaderNamesEachBox) {
 }
 
 // The headings' last row of pixels lies on the entries' top border, which must show whole.
-TEST_F(Window, EntriesShowTheirWholeBorderAtFirstPaint) {
+// Each entry's edge stands 3:1 from the window around it, whole, under the headings too, from
+// the first paint on.
+TEST_F(Window, EntriesShowTheirWholeEdge) {
+  TabTo("Text2");
+  TabTo("Text3");
   for (const char* entry : {"Text1", "Text2"}) {
     SCOPED_TRACE(entry);
     const RECT box = ClientRectOf(Control(entry));
-    // the border where no heading lies over it, and the window's background beside it
-    const int outside = box.left + Scaled(4);
-    const COLORREF border = PixelAt(program.window, outside, box.top);
-    ASSERT_NE(border, CLR_INVALID) << "the screen cannot be read";
-    EXPECT_NE(border, PixelAt(program.window, outside, box.top - Scaled(3)))
-        << "no border to be seen";
+    const int middle = (box.top + box.bottom) / 2;
+    // the window where the ring would be, which no focus rings here
+    const COLORREF window = PixelAt(program.window, box.left - Scaled(2), middle);
+    ASSERT_NE(window, CLR_INVALID) << "the screen cannot be read";
+    const COLORREF edge = PixelAt(program.window, box.left - 1, middle);
+    const double contrast = Contrast(edge, window);
+    std::printf("%s: edge %06lx on %06lx, %.2f:1 at %d DPI\n", entry, edge, window, contrast, dpi);
+    EXPECT_GE(contrast, expected::LeastContrast);
     int wrong = 0;
     for (int x = box.left + Scaled(8); x < box.right - Scaled(8); ++x) {
-      if (PixelAt(program.window, x, box.top) != border) ++wrong;
+      if (PixelAt(program.window, x, box.top - 1) != edge) ++wrong;
     }
-    EXPECT_EQ(wrong, 0) << "pixels of the top border painted over";
+    EXPECT_EQ(wrong, 0) << "pixels of the top edge painted over";
   }
 }
 
-// A result box has no border: the focus shows as a frame in the highlight colour around it.
-TEST_F(Window, TheFocusedResultBoxIsFramed) {
-  const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
-  const auto framed = [&](const char* name) {
-    const RECT box = ClientRectOf(Control(name));
-    const int middle = (box.left + box.right) / 2;
-    return PixelAt(program.window, middle, box.top - 1) == highlight &&
-           PixelAt(program.window, middle, box.bottom) == highlight &&
-           PixelAt(program.window, box.left - 1, (box.top + box.bottom) / 2) == highlight;
-  };
+// Every box shows the focus, an empty result too: a ring just outside it (outside an entry's
+// edge), at least 2 pixels wide at 96 DPI and scaled with it, each pixel changing 3:1.
+TEST_F(Window, TheFocusedBoxIsRinged) {
+  // the box beside it, whose ring lies apart from its own
+  const std::pair<const char*, const char*> boxes[] = {
+      {"Text1", "Text2"}, {"Text2", "Text1"}, {"Text3", "Text4"}, {"Text4", "Text3"}};
   ASSERT_TRUE(WaitFor([&] { return program.Focus() == Control("Text1"); }));
-  EXPECT_FALSE(framed("Text3") || framed("Text4")) << "a frame without the focus";
-  TabTo("Text2");
-  TabTo("Text3");
-  EXPECT_TRUE(WaitFor([&] { return framed("Text3"); })) << "no frame around Text3";
-  TabTo("Text4");
-  EXPECT_TRUE(WaitFor([&] { return framed("Text4") && !framed("Text3"); }))
-      << "the frame did not move to Text4";
-  TabTo("Text1");
-  EXPECT_TRUE(WaitFor([&] { return !framed("Text3") && !framed("Text4"); }))
-      << "the frame stayed when the focus left the results";
+  for (const auto& [name, beside] : boxes) {
+    SCOPED_TRACE(name);
+    const RECT box = ClientRectOf(Control(name));
+    const int out = std::string_view(name) <= "Text2" ? 1 + Scaled(1) : 1;
+    // a point on each side, just outside the box (and an entry's edge), and the way out
+    const int middleX = (box.left + box.right) / 2;
+    const int middleY = (box.top + box.bottom) / 2;
+    const struct {
+      int x, y, dx, dy;
+    } sides[] = {{box.left - out, middleY, -1, 0},
+                 {box.right - 1 + out, middleY, 1, 0},
+                 {middleX, box.bottom - 1 + out, 0, 1},
+                 {box.left + Scaled(2), box.top - out, 0, -1}};
+    const auto pixels = [&] {
+      std::vector<COLORREF> line;
+      for (const auto& side : sides) {
+        for (int step = 0; step < Scaled(8); ++step) {
+          line.push_back(PixelAt(program.window, side.x + side.dx * step, side.y + side.dy * step));
+        }
+      }
+      return line;
+    };
+    ClickInto(beside);
+    const std::vector<COLORREF> unfocused = pixels();
+    ClickInto(name);
+    std::vector<COLORREF> focused;
+    WaitFor([&] {
+      focused = pixels();
+      return focused != unfocused;
+    });
+    int thinnest = Scaled(8);
+    double least = 21;
+    for (std::size_t side = 0; side < 4; ++side) {
+      int width = 0;
+      for (int step = 0; step < Scaled(8); ++step) {
+        const std::size_t index = side * Scaled(8) + step;
+        const double change = Contrast(focused[index], unfocused[index]);
+        if (change < expected::LeastContrast) break;
+        least = std::min(least, change);
+        ++width;
+      }
+      thinnest = std::min(thinnest, width);
+    }
+    std::printf("%s: focus ring %d px, %.2f:1 at %d DPI\n", name, thinnest, least, dpi);
+    EXPECT_GE(thinnest, Scaled(expected::FocusRingWidth));
+  }
 }
 
 // Leaves the window on the screen until the harness has taken its picture.

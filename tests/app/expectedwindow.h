@@ -15,6 +15,10 @@ inline constexpr int ClientHeight = 105;
 inline constexpr char FontFace[] = "Arial";
 // the face of Arial's metrics that a free system draws in its place (fonts-liberation2)
 inline constexpr char FontStandIn[] = "Liberation Sans";
+// the focused box's ring, just outside it, in pixels at 96 DPI, and the least contrast an
+// entry's edge has against the window and the ring's pixels have with the focus and without
+inline constexpr int FocusRingWidth = 2;
+inline constexpr double LeastContrast = 3.0;
 
 enum class Kind { Label, Entry, Result };
 

@@ -40,6 +40,51 @@ TEST(ResultNews, SaidWhenNewAndNotEmpty) {
   }
 }
 
+TEST(Contrast, AsWcagComputesIt) {
+  using window_design::Colour;
+  using window_design::ContrastRatio;
+  EXPECT_DOUBLE_EQ(ContrastRatio({0, 0, 0}, {255, 255, 255}), 21.0);
+  EXPECT_DOUBLE_EQ(ContrastRatio({255, 255, 255}, {0, 0, 0}), 21.0);
+  EXPECT_DOUBLE_EQ(ContrastRatio({119, 119, 119}, {119, 119, 119}), 1.0);
+  // #767676 on white is the familiar 4.54:1
+  EXPECT_NEAR(ContrastRatio({0x76, 0x76, 0x76}, {255, 255, 255}), 4.54, 0.01);
+}
+
+// Light and dark palettes as Qt's Fusion style, Adwaita dark and Windows give them, and a
+// low-contrast one: the edge and the ring stand 3:1 from the window in each.
+TEST(Contrast, EdgesAndRingsStandOutInEveryPalette) {
+  using window_design::Colour;
+  using window_design::ContrastRatio;
+  struct Palette {
+    const char* name;
+    Colour window, fill, text, highlight;
+  };
+  const Palette palettes[] = {
+      {"Fusion light", {239, 239, 239}, {255, 255, 255}, {0, 0, 0}, {48, 140, 198}},
+      {"Adwaita dark", {53, 53, 53}, {45, 45, 45}, {238, 238, 236}, {21, 83, 158}},
+      {"Windows", {240, 240, 240}, {255, 255, 255}, {0, 0, 0}, {0, 120, 215}},
+      {"grey on grey", {128, 128, 128}, {140, 140, 140}, {255, 255, 255}, {150, 150, 150}},
+  };
+  for (const Palette& palette : palettes) {
+    SCOPED_TRACE(palette.name);
+    const Colour edge = window_design::EntryEdge(palette.fill, palette.text, palette.window);
+    EXPECT_GE(ContrastRatio(edge, palette.window), window_design::LeastContrast);
+    const Colour ring = window_design::FocusRing(palette.highlight, palette.text, palette.window);
+    EXPECT_GE(ContrastRatio(ring, palette.window), window_design::LeastContrast);
+  }
+  // the edge goes no further towards the text than it must: two fifths where that is enough,
+  // and on a white window, on to the first grey that stands 3:1 from it
+  EXPECT_EQ(window_design::EntryEdge({255, 255, 255}, {0, 0, 0}, {0, 0, 0}),
+            (Colour{153, 153, 153}));
+  EXPECT_EQ(window_design::EntryEdge({255, 255, 255}, {0, 0, 0}, {255, 255, 255}),
+            (Colour{141, 141, 141}));
+  // the highlight where it stands out, the text where it does not
+  EXPECT_EQ(window_design::FocusRing({0, 120, 215}, {0, 0, 0}, {240, 240, 240}),
+            (Colour{0, 120, 215}));
+  EXPECT_EQ(window_design::FocusRing({21, 83, 158}, {238, 238, 236}, {53, 53, 53}),
+            (Colour{238, 238, 236}));
+}
+
 TEST(MessagePrompt, TwoLinesJoinedByThePlatformsBreak) {
   const std::string first = expected::MessageFirstLine;
   const std::string second = expected::MessageSecondLine;

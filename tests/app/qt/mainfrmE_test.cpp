@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -78,8 +80,8 @@ class MainWindowTest : public QObject {
   void accessibleNames_data();
   void accessibleNames();
   void windowIsAFrame();
-  void resultBoxShowsItsFocus_data();
-  void resultBoxShowsItsFocus();
+  void focusedBoxIsRinged_data();
+  void focusedBoxIsRinged();
   void newResultsAreAnnounced_data();
   void newResultsAreAnnounced();
   void leavingAnEntryDescribesItsResult();
@@ -547,32 +549,62 @@ void MainWindowTest::windowIsAFrame() {
   QCOMPARE(accessible->text(QAccessible::Name), expected::Caption);
 }
 
-void MainWindowTest::resultBoxShowsItsFocus_data() {
+void MainWindowTest::focusedBoxIsRinged_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("other");
   QTest::addColumn<QString>("text");
-  QTest::newRow("Text3 empty") << "";
-  QTest::newRow("Text4 empty") << "";
-  QTest::newRow("Text3 with a result") << "38.1";
-  QTest::newRow("Text4 with a result") << "1.1/2";
+  QTest::newRow("Text1") << "Text1"
+                         << "Text2"
+                         << "2.3/4";
+  QTest::newRow("Text2") << "Text2"
+                         << "Text1"
+                         << "";
+  QTest::newRow("Text3 empty") << "Text3"
+                               << "Text1"
+                               << "";
+  QTest::newRow("Text4 with a result") << "Text4"
+                                       << "Text1"
+                                       << "1.1/2";
 }
 
-// Frameless, yet the focus is seen: an empty result box with the focus must not look like
-// one without it.
-void MainWindowTest::resultBoxShowsItsFocus() {
+// Every box shows the focus, an empty result too: a ring two pixels wide just outside it,
+// each of its pixels 3:1 from what it shows without the focus; the caret alone is no sign.
+void MainWindowTest::focusedBoxIsRinged() {
+  QFETCH(QString, box);
+  QFETCH(QString, other);
   QFETCH(QString, text);
-  QLineEdit* result = Box(QString::fromLatin1(QTest::currentDataTag()).left(5));
-  result->setText(text);
-  Box("Text1")->setFocus();
-  QTRY_VERIFY(!result->hasFocus());
-  const QImage unfocused = result->grab().toImage();
-  // no frame: the outermost pixels are the box's background
-  const QRgb background = unfocused.pixel(unfocused.width() / 2, 1);
-  QCOMPARE(unfocused.pixel(0, 0), background);
-  QCOMPARE(unfocused.pixel(unfocused.width() - 1, unfocused.height() - 1), background);
-  result->setFocus();
-  QTRY_VERIFY(result->hasFocus());
-  const QImage focused = result->grab().toImage();
-  QVERIFY(focused != unfocused);
-  QVERIFY(focused.pixel(0, unfocused.height() / 2) != background);
+  QLineEdit* focused = Box(box);
+  focused->setText(text);
+  const int width = expected::FocusRingWidth;
+  const QRect around = focused->geometry().adjusted(-width, -width, width, width);
+  Box(other)->setFocus();
+  QTRY_VERIFY(!focused->hasFocus());
+  const QImage before = window_->grab(around).toImage();
+  focused->setFocus();
+  QTRY_VERIFY(focused->hasFocus());
+  const QImage after = window_->grab(around).toImage();
+  QCOMPARE(after.size(), before.size());
+  const auto luminance = [](QRgb pixel) {
+    const auto linear = [](int channel) {
+      const double value = channel / 255.0;
+      return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) +
+           0.0722 * linear(qBlue(pixel));
+  };
+  double least = 21;
+  for (int y = 0; y < after.height(); ++y) {
+    for (int x = 0; x < after.width(); ++x) {
+      const bool ring =
+          x < width || y < width || x >= after.width() - width || y >= after.height() - width;
+      if (!ring) continue;
+      const double a = luminance(before.pixel(x, y)) + 0.05;
+      const double b = luminance(after.pixel(x, y)) + 0.05;
+      least = std::min(least, a > b ? a / b : b / a);
+    }
+  }
+  QVERIFY2(least >= 3.0,
+           qPrintable(QStringLiteral("the ring changes by %1:1 at least").arg(least)));
 }
 
 void MainWindowTest::newResultsAreAnnounced_data() { AddTypingRows(); }
