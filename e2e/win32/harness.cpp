@@ -8,8 +8,6 @@
 // usage: win32_driver PROGRAM.exe [GoogleTest options]; INCHMM_DPI names the DPI Wine was
 #include "harness.h"
 
-#include <cmath>
-
 namespace driver {
 
 std::wstring programPath;
@@ -120,17 +118,8 @@ HWND FindMessageBox() {
 int Scaled(int pixels) { return MulDiv(pixels, dpi, 96); }
 
 double Contrast(COLORREF one, COLORREF other) {
-  const auto luminance = [](COLORREF colour) {
-    const auto linear = [](int channel) {
-      const double value = channel / 255.0;
-      return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(GetRValue(colour)) + 0.7152 * linear(GetGValue(colour)) +
-           0.0722 * linear(GetBValue(colour));
-  };
-  const double a = luminance(one) + 0.05;
-  const double b = luminance(other) + 0.05;
-  return a > b ? a / b : b / a;
+  return expected::Contrast({GetRValue(one), GetGValue(one), GetBValue(one)},
+                            {GetRValue(other), GetGValue(other), GetBValue(other)});
 }
 
 }  // namespace driver

@@ -5,6 +5,7 @@
 // Texts are UTF-8, their spaces as they must show.
 #pragma once
 
+#include <cmath>
 #include <string>
 
 namespace expected {
@@ -19,6 +20,24 @@ inline constexpr char FontStandIn[] = "Liberation Sans";
 // entry's edge has against the window and the ring's pixels have with the focus and without
 inline constexpr int FocusRingWidth = 2;
 inline constexpr double LeastContrast = 3.0;
+
+// The contrast ratio of two colours (8 bits a channel), 1 to 21, as WCAG computes it.
+struct Rgb {
+  int red, green, blue;
+};
+inline double Contrast(Rgb one, Rgb other) {
+  const auto luminance = [](Rgb colour) {
+    const auto linear = [](int channel) {
+      const double value = channel / 255.0;
+      return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red) + 0.7152 * linear(colour.green) +
+           0.0722 * linear(colour.blue);
+  };
+  const double a = luminance(one) + 0.05;
+  const double b = luminance(other) + 0.05;
+  return a > b ? a / b : b / a;
+}
 
 enum class Kind { Label, Entry, Result };
 

@@ -584,23 +584,16 @@ void MainWindowTest::focusedBoxIsRinged() {
   QTRY_VERIFY(focused->hasFocus());
   const QImage after = window_->grab(around).toImage();
   QCOMPARE(after.size(), before.size());
-  const auto luminance = [](QRgb pixel) {
-    const auto linear = [](int channel) {
-      const double value = channel / 255.0;
-      return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) +
-           0.0722 * linear(qBlue(pixel));
-  };
   double least = 21;
   for (int y = 0; y < after.height(); ++y) {
     for (int x = 0; x < after.width(); ++x) {
       const bool ring =
           x < width || y < width || x >= after.width() - width || y >= after.height() - width;
       if (!ring) continue;
-      const double a = luminance(before.pixel(x, y)) + 0.05;
-      const double b = luminance(after.pixel(x, y)) + 0.05;
-      least = std::min(least, a > b ? a / b : b / a);
+      const QRgb was = before.pixel(x, y);
+      const QRgb is = after.pixel(x, y);
+      least = std::min(least, expected::Contrast({qRed(was), qGreen(was), qBlue(was)},
+                                                 {qRed(is), qGreen(is), qBlue(is)}));
     }
   }
   QVERIFY2(least >= 3.0,
