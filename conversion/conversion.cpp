@@ -143,6 +143,15 @@ std::string MillimetreEntryToInches(std::string_view entry, bool seekFraction) {
   return FormatDisplay(text, DisplayPattern);
 }
 
+// A size as the result boxes show it, with a "0" before the point below one and no bare point.
+std::string ShownSize(double size) {
+  std::string text = FormatDisplay(size, DisplayPattern);
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  if (text.empty()) return "0";
+  if (text.front() == '.') return "0" + text;
+  return text;
+}
+
 // An entry as the conversions read it: every "," a ".", so that 12,5 is twelve and a half and
 // not twelve, as a French decimal keyboard writes it. Only the ASCII comma; the text is copied
 // only where there is one.
@@ -194,6 +203,36 @@ std::string MillimetresToInches(std::string_view typed) {
   if (result.starts_with('.')) result = "0" + result;
   if (!result.empty() && Position(result, '.') == result.size()) result.pop_back();
   return result;
+}
+
+std::optional<NearestFraction> NearestFractionOf(std::string_view typed, int denominator) {
+  const EntryText read(typed);
+  const std::string_view entry = read.Text();
+  const bool powerOfTwo = (denominator & (denominator - 1)) == 0;
+  if (entry.empty() || denominator < 2 || denominator > 64 || !powerOfTwo) return std::nullopt;
+  const double millimetres = ReadNumber(entry);
+  const double steps = std::round(millimetres / MillimetresPerInch * denominator);
+  // beyond 2^53 steps a double no longer counts every one of them
+  if (!std::isfinite(steps) || std::abs(steps) > 9007199254740992.0) return std::nullopt;
+  const double error = steps / denominator * MillimetresPerInch - millimetres;
+  if (!std::isfinite(error)) return std::nullopt;
+
+  const auto count = static_cast<long long>(std::abs(steps));
+  long long numerator = count % denominator;
+  long long below = denominator;
+  while (numerator != 0 && numerator % 2 == 0 && below % 2 == 0) {
+    numerator /= 2;
+    below /= 2;
+  }
+  const long long whole = count / denominator;
+  std::string inches = steps < 0 ? "-" : "";
+  if (numerator == 0) {
+    inches += std::to_string(whole);
+  } else {
+    if (whole != 0) inches += std::to_string(whole) + ".";
+    inches += std::to_string(numerator) + "/" + std::to_string(below);
+  }
+  return NearestFraction{inches, error, ShownSize(std::abs(error))};
 }
 
 }  // namespace conversion

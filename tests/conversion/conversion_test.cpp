@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "textnum.h"
@@ -263,6 +264,61 @@ TEST(Conversions, ADecimalCommaIsTheDecimalPoint) {
   EXPECT_EQ(InchesToMillimetres("12\xEF\xBC\x8C"
                                 "5"),
             InchesToMillimetres("12"));
+}
+
+// The nearest fraction a tape shows, in lowest terms, and how far it is from the entry.
+TEST(NearestFraction, InLowestTermsWithItsError) {
+  struct Row {
+    std::string entry;
+    int denominator;
+    std::string inches;
+    double error;  // millimetres, positive where the fraction is longer
+    std::string shown;
+  };
+  const Row rows[] = {
+      {"100", 16, "3.15/16", 0.0125, "0.0125"},
+      {"100", 8, "3.7/8", -1.575, "1.575"},
+      {"100", 64, "3.15/16", 0.0125, "0.0125"},
+      {"12.7", 16, "1/2", 0, "0"},  // already whole sixteenths: no error
+      {"25.4", 8, "1", 0, "0"},     // whole inches
+      {"0", 16, "0", 0, "0"},
+      {"1", 16, "1/16", 0.5875, "0.5875"},          // 0.63 sixteenths
+      {"0.7", 16, "0", -0.7, "0.7"},                // nearer nothing than a sixteenth
+      {"0.79375", 16, "1/16", 0.79375, "0.79375"},  // half a sixteenth: a tie, away from zero
+      {"-100", 16, "-3.15/16", -0.0125, "0.0125"},
+      {"-12.7", 4, "-1/2", 0, "0"},
+      {"-0.79375", 16, "-1/16", -0.79375, "0.79375"},
+      {"2000", 32, "78.3/4", 0.25, "0.25"},
+      {"100,5", 16, "3.15/16", -0.4875, "0.4875"},  // a decimal comma
+      {"1E9", 64, "39370078.47/64", -0.146875, "0.146875"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.entry + " at 1/" + std::to_string(row.denominator));
+    const auto nearest = conversion::NearestFractionOf(row.entry, row.denominator);
+    ASSERT_TRUE(nearest.has_value());
+    EXPECT_EQ(nearest->inches, row.inches);
+    // to well within the six decimals shown
+    EXPECT_NEAR(nearest->errorMillimetres, row.error, 1e-6);
+    EXPECT_EQ(nearest->error, row.shown);
+  }
+}
+
+TEST(NearestFraction, NothingWhereNoneCanBeCounted) {
+  for (const auto& [entry, denominator] :
+       std::vector<std::pair<std::string, int>>{{"", 16},
+                                                {"100", 0},
+                                                {"100", 1},
+                                                {"100", 10},
+                                                {"100", 128},
+                                                {"1E300", 16},
+                                                {"1E999", 16},
+                                                {"-1E300", 64}}) {
+    SCOPED_TRACE(entry + " at 1/" + std::to_string(denominator));
+    EXPECT_FALSE(conversion::NearestFractionOf(entry, denominator).has_value());
+  }
+  // sixty-fourths are counted up to 2^53 of them, about 3.56E15 mm
+  EXPECT_TRUE(conversion::NearestFractionOf("3.5E15", 64).has_value());
+  EXPECT_FALSE(conversion::NearestFractionOf("3.6E15", 64).has_value());
 }
 
 TEST(Conversions, EverySixtyFourthComesBackAsItsFraction) {
