@@ -181,12 +181,16 @@ mainfrmE::mainfrmE(QWidget* parent)
 
   connect(Text1, &QLineEdit::textChanged, this, &mainfrmE::Text1_Change);
   connect(Text2, &QLineEdit::textChanged, this, &mainfrmE::Text2_Change);
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
-    for (QWidget* box : {before, now}) {
-      if (IsBox(box)) update(FocusRingOf(box));
-    }
-  });
+  focusWatch_ =
+      connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
+        for (QWidget* box : {before, now}) {
+          if (IsBox(box)) update(FocusRingOf(box));
+        }
+      });
 }
+
+// The focus moves as the window's controls are torn down, when it is a mainfrmE no more.
+mainfrmE::~mainfrmE() { disconnect(focusWatch_); }
 
 bool mainfrmE::IsBox(const QWidget* widget) const {
   return widget != nullptr &&

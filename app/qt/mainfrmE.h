@@ -17,6 +17,7 @@ class mainfrmE : public QWidget {
 
  public:
   explicit mainfrmE(QWidget* parent = nullptr);
+  ~mainfrmE() override;
 
   QLabel* Label1;
   QLineEdit* Text1;
@@ -43,4 +44,5 @@ class mainfrmE : public QWidget {
   void ShowInputError();
 
   ResultVoice* voice_ = nullptr;
+  QMetaObject::Connection focusWatch_;
 };
