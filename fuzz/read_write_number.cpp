@@ -1,6 +1,5 @@
 // SPDX-FileCopyrightText: 2026 The inchmm developers
 // SPDX-License-Identifier: MIT
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -37,11 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const double value = textnum::ReadNumber(text);
   FUZZ_CHECK(!std::isnan(value), text, textnum::NumberToText(value));
   const double oracle = invariants::StrtodReading(text);
-  FUZZ_CHECK(std::bit_cast<std::uint64_t>(oracle) == std::bit_cast<std::uint64_t>(value), text,
+  FUZZ_CHECK(invariants::BitsOf(oracle) == invariants::BitsOf(value), text,
              textnum::NumberToText(value) + " against strtod's" + textnum::NumberToText(oracle));
   // blanks are invisible: a trailing one takes the reading through its other path
   const double blankAfter = textnum::ReadNumber(std::string(text) + "\t");
-  FUZZ_CHECK(std::bit_cast<std::uint64_t>(blankAfter) == std::bit_cast<std::uint64_t>(value), text,
+  FUZZ_CHECK(invariants::BitsOf(blankAfter) == invariants::BitsOf(value), text,
              textnum::NumberToText(blankAfter));
   CheckWritten(value, text);
   if (size >= sizeof(double)) {

@@ -15,8 +15,8 @@ started=$(date +%s)
 cmake -S . -B build/packager -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build build/packager -j "$(nproc)" >/dev/null
 echo "packager build (default generator, BUILD_TESTING=OFF): $(( $(date +%s) - started )) s"
-# the Windows build compares its results with the dev tree's, so it comes after it
-for preset in fuzz asan dev windows; do
+# the Windows and web builds compare their results with the dev tree's, so they come after it
+for preset in fuzz asan dev windows web; do
   cmake --preset "$preset"
   cmake --build --preset "$preset"
   ctest --preset "$preset"

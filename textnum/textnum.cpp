@@ -3,11 +3,12 @@
 #include "textnum.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <system_error>
+
+#include "charconv_fill.h"
 
 namespace textnum {
 namespace {
@@ -179,10 +180,10 @@ double ReadScanned(const ScannedNumber& number) {
   double value = 0.0;
   std::errc error;
   if (number.fromCharsForm) {
-    error = std::from_chars(number.span.data(), number.span.data() + number.span.size(), value).ec;
+    error = detail::FromChars(number.span.data(), number.span.data() + number.span.size(), value);
   } else {
     const std::string text = FromCharsForm(number.span);
-    error = std::from_chars(text.data(), text.data() + text.size(), value).ec;
+    error = detail::FromChars(text.data(), text.data() + text.size(), value);
   }
   if (error == std::errc::result_out_of_range) {
     // from_chars leaves the value unset: decide between overflow and underflow ourselves
@@ -256,8 +257,7 @@ std::string NumberToText(double value) {
   if (std::isinf(value)) return value > 0 ? " INF" : "-INF";
   if (value == 0.0) return " 0";  // negative zero too
   char buffer[32];
-  const auto written =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15).ptr;
+  const char* written = detail::ToChars15(buffer, buffer + sizeof buffer, value);
   std::string_view digits(buffer, static_cast<std::size_t>(written - buffer));
   const char sign = digits.front() == '-' ? '-' : ' ';
   if (sign == '-') digits.remove_prefix(1);

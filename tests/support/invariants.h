@@ -4,8 +4,10 @@
 // that produces it.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -23,6 +25,18 @@
   } while (false)
 
 namespace invariants {
+
+// A double's bits and back, as std::bit_cast gives them where the library has it.
+inline std::uint64_t BitsOf(double value) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+inline double DoubleOf(std::uint64_t bits) {
+  double value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
 
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -108,7 +107,7 @@ TEST(ReadNumber, RoundsCorrectlyAtTheEdgesOfTheDoubleRange) {
 }
 
 void ExpectSameBits(double actual, double expected) {
-  EXPECT_EQ(std::bit_cast<std::uint64_t>(actual), std::bit_cast<std::uint64_t>(expected))
+  EXPECT_EQ(invariants::BitsOf(actual), invariants::BitsOf(expected))
       << actual << " against " << expected;
 }
 
@@ -188,7 +187,7 @@ TEST(ReadNumber, AgreesWithStrtodBitForBit) {
   }
   for (int round = 0; round < 100'000; ++round) {
     char text[40];
-    std::snprintf(text, sizeof text, "%.17g", std::bit_cast<double>(random()));
+    std::snprintf(text, sizeof text, "%.17g", invariants::DoubleOf(random()));
     SCOPED_TRACE(std::string("text: ") + text);
     ExpectSameBits(ReadNumber(text), invariants::StrtodReading(text));
     if (HasFailure()) break;
@@ -255,7 +254,11 @@ class CommaLocale : public ::testing::Test {
   void SetUp() override {
     // the first two are POSIX names, the last the Windows C run-time's
     for (const char* name : {"fr_FR.UTF-8", "de_DE.UTF-8", "French_France.1252"}) {
-      if (std::setlocale(LC_ALL, name) != nullptr) return;
+      // a C library without locales may accept the name and keep the point
+      if (std::setlocale(LC_ALL, name) != nullptr &&
+          std::string_view(std::localeconv()->decimal_point) == ",") {
+        return;
+      }
     }
     GTEST_SKIP() << "no locale with a decimal comma is installed";
   }
@@ -290,7 +293,7 @@ TEST(NumberToText, ReadNumberReadsItBack) {
     values.push_back(-1.5 * std::pow(10.0, exponent));
   }
   while (values.size() < 200'000) {
-    const double value = std::bit_cast<double>(random());
+    const double value = invariants::DoubleOf(random());
     if (std::abs(value) <= largestRoundTrip) values.push_back(value);
   }
   for (double value : values) {

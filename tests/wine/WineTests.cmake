@@ -4,10 +4,10 @@
 # inside its process, and the ZIP.
 if(INCHMM_LINUX_BUILD)
   add_test(NAME same_results_as_linux
-    COMMAND sh "${CMAKE_CURRENT_LIST_DIR}/compare_with_linux.sh"
+    COMMAND sh "${CMAKE_CURRENT_LIST_DIR}/../support/compare_with_linux.sh"
             "${CMAKE_CURRENT_LIST_DIR}/../conversion/generate_entries.py"
-            "${INCHMM_LINUX_BUILD}/tests/convert_list" "$<TARGET_FILE:convert_list>"
-            "${CMAKE_CURRENT_BINARY_DIR}/compare" 300000)
+            "${INCHMM_LINUX_BUILD}/tests/convert_list" "${CMAKE_CURRENT_BINARY_DIR}/compare" 300000
+            Windows "${PROJECT_SOURCE_DIR}/cmake/wine-run.sh" "$<TARGET_FILE:convert_list>")
   inchmm_wine_test(same_results_as_linux)
 endif()
 
