@@ -17,6 +17,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "expectedwindow.h"
 #include "mainfrmE.h"
@@ -62,6 +63,7 @@ class MainWindowTest : public QObject {
   void focusStartsInTheInchEntry();
   void resultsStartEmptyAndRunNoHandler();
   void typingIntoAResultChangesNothing();
+  void aLongResultShowsItsStart();
 
   void rejectedEntryShowsTheMessage_data();
   void rejectedEntryShowsTheMessage();
@@ -238,6 +240,17 @@ void MainWindowTest::resultsStartEmptyAndRunNoHandler() {
   QCOMPARE(text3.count(), 0);
   QCOMPARE(text1.count(), 0);
   QCOMPARE(text2.count(), 0);
+}
+
+// The leading digits and the size of a result longer than its box are what one reads.
+void MainWindowTest::aLongResultShowsItsStart() {
+  for (const auto& [entry, text] : {std::pair{"Text1", "1E300"}, std::pair{"Text2", "1E300"}}) {
+    SCOPED_NAME(entry);
+    Box(entry)->setText(QString::fromLatin1(text));
+    QLineEdit* result = ResultOf(QString::fromLatin1(entry));
+    QVERIFY(result->fontMetrics().horizontalAdvance(result->text()) > result->width());
+    QCOMPARE(result->cursorPosition(), 0);
+  }
 }
 
 void MainWindowTest::typingIntoAResultChangesNothing() {
