@@ -86,9 +86,13 @@ def notification(result):
 def expect_spoken(session, what, expected):
     """Waits until everything expected was said and the marker key's echo has come after it,
     and compares all that was said since the mark, word for word and in order."""
-    wait_for(f"Orca to have said {what}",
-             lambda: len(session.speech.since_mark()) >= len(expected)
-             and expected[-1] in session.speech.since_mark())
+    try:
+        wait_for(f"Orca to have said {what}",
+                 lambda: len(session.speech.since_mark()) >= len(expected)
+                 and expected[-1] in session.speech.since_mark())
+    except Failure as failure:
+        raise Failure(f"{failure}; expected {expected!r}, "
+                      f"said {session.speech.since_mark()!r}") from None
     expect_equal(f"what Orca said for {what}", said_before_marker(session), expected)
     print(f"Orca, for {what}: {' | '.join(expected)}")
 
