@@ -219,14 +219,32 @@ TEST_F(Window, TheFocusedBoxIsRinged) {
       }
       return line;
     };
+    // Each state read once the window has painted it: without the focus, the ring's pixels
+    // are the window's background on every side; with it, none of them is, and two readings
+    // in a row agree.
+    const COLORREF background = GetSysColor(COLOR_BTNFACE);
+    const int ring = Scaled(expected::FocusRingWidth);
+    const auto ringIs = [&](const std::vector<COLORREF>& line, bool painted) {
+      for (std::size_t side = 0; side < 4; ++side) {
+        for (int step = 0; step < ring; ++step) {
+          if ((line[side * Scaled(8) + step] == background) == painted) return false;
+        }
+      }
+      return true;
+    };
     ClickInto(beside);
-    const std::vector<COLORREF> unfocused = pixels();
+    std::vector<COLORREF> unfocused;
+    EXPECT_TRUE(WaitFor([&] {
+      unfocused = pixels();
+      return ringIs(unfocused, false);
+    })) << "the ring is still there without the focus";
     ClickInto(name);
     std::vector<COLORREF> focused;
-    WaitFor([&] {
+    EXPECT_TRUE(WaitFor([&] {
+      const std::vector<COLORREF> before = pixels();
       focused = pixels();
-      return focused != unfocused;
-    });
+      return focused == before && ringIs(focused, true);
+    })) << "no ring all round with the focus";
     int thinnest = Scaled(8);
     double least = 21;
     for (std::size_t side = 0; side < 4; ++side) {
