@@ -215,12 +215,11 @@ std::optional<NearestFraction> NearestFractionOf(std::string_view typed, int den
   // beyond 2^53 steps a double no longer counts every one of them
   if (!std::isfinite(steps) || std::abs(steps) > 9007199254740992.0) return std::nullopt;
   const double error = steps / denominator * MillimetresPerInch - millimetres;
-  if (!std::isfinite(error)) return std::nullopt;
 
   const auto count = static_cast<long long>(std::abs(steps));
   long long numerator = count % denominator;
   long long below = denominator;
-  while (numerator != 0 && numerator % 2 == 0 && below % 2 == 0) {
+  while (numerator != 0 && numerator % 2 == 0) {
     numerator /= 2;
     below /= 2;
   }

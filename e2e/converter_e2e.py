@@ -18,12 +18,10 @@ from PIL import Image
 
 from inchmm_e2e.desktop import Session, close_window, descendants
 from inchmm_e2e.processes import (TIMEOUT, Failure, expect_equal, hold_machine_lock,
-                                  in_own_pid_namespace,
-                                  other_process_running, run_case, wait_for)
-from inchmm_e2e.expected import (BOXES, DESCRIPTION, ENTRIES, ENTRY_BOX, FOCUS_RING_WIDTH,
-                                 LEAST_CONTRAST, INCHES, INCHES_RESULT,
-                                 LABELS, MESSAGE_BUTTONS, MESSAGE_TEXT, MESSAGE_TITLE, MILLIMETRES,
-                                 MILLIMETRES_RESULT, RESULT_BOX, RESULT_OF, ROADS,
+                                  in_own_pid_namespace, other_process_running, run_case, wait_for)
+from inchmm_e2e.expected import (BOXES, DESCRIPTION, ENTRIES, ENTRY_BOX, FOCUS_RING_WIDTH, INCHES,
+                                 LABELS, LEAST_CONTRAST, MESSAGE_BUTTONS, MESSAGE_TEXT,
+                                 MESSAGE_TITLE, MILLIMETRES_RESULT, RESULT_BOX, RESULT_OF, ROADS,
                                  SCREENSHOT_ENTRIES, SCREENSHOT_RESULTS, SIZE, announced)
 from inchmm_e2e.screenshots import screenshot
 from inchmm_e2e.speech import (expect_no_notification, expect_spoken, notification,
@@ -63,7 +61,6 @@ def replace_entry(session, entry, text):
 def case_roads(session):
     for entry, typed, shown in ROADS:
         type_and_read(session, entry, typed, shown)
-
 
 
 def case_entries(session):
@@ -113,7 +110,8 @@ def expect_entries_stand_out(picture, scale):
     def pixel(x, y):
         return image.getpixel((x * scale, y * scale))
     left, top, width, height = ENTRY_BOX
-    entry_fill, entry_border = pixel(left + width - 5, top + height // 2), pixel(left, top + height // 2)
+    middle = top + height // 2
+    entry_fill, entry_border = pixel(left + width - 5, middle), pixel(left, middle)
     left, top, width, height = RESULT_BOX
     result_fill = pixel(left + width - 5, top + height // 2)
     print(f"entry fill {entry_fill}, entry border {entry_border}, result fill {result_fill}")
@@ -186,7 +184,7 @@ def case_window(session, output, picture="e2e-window.png", scale=1):
     expect_equal("the window's role", session.frame.getRoleName(), "frame")
     wait_for("the focus in Inches at start", lambda: session.accessible(INCHES).getState()
              .contains(session.atspi.STATE_FOCUSED))
-    for name in (INCHES, MILLIMETRES, MILLIMETRES_RESULT, INCHES_RESULT):
+    for name in BOXES:
         box = session.accessible(name)
         expect_equal(f"the role of {name}", box.getRoleName(), "text")
     for name in LABELS:
@@ -215,13 +213,15 @@ def case_window(session, output, picture="e2e-window.png", scale=1):
     allowed = window.get_full_property(connection.intern_atom("_NET_WM_ALLOWED_ACTIONS"), 0)
     actions = [connection.get_atom_name(atom) for atom in (allowed.value if allowed else [])]
     connection.close()
-    MWM_FUNCTIONS, MWM_DECORATIONS, MWM_MAXIMIZE_FUNCTION, MWM_MAXIMIZE_BUTTON = 1, 2, 0x10, 0x40
+    # the hints' flags say which fields count; in each field, bit 0 asks for all
+    has_functions, has_decorations, everything = 1, 2, 1
+    maximise_function, maximise_button = 0x10, 0x40
     flags, functions, decorations = (list(motif.value) + [0, 0, 0])[:3] if motif else (0, 0, 0)
     print(f"Motif hints: functions {functions:#x}, decorations {decorations:#x}; "
           f"allowed actions: {' '.join(actions)}")
-    if not (flags & MWM_FUNCTIONS and not functions & (MWM_MAXIMIZE_FUNCTION | 1)):
+    if not (flags & has_functions and not functions & (maximise_function | everything)):
         raise Failure(f"the window asks for a maximise function: {functions:#x}")
-    if not (flags & MWM_DECORATIONS and not decorations & (MWM_MAXIMIZE_BUTTON | 1)):
+    if not (flags & has_decorations and not decorations & (maximise_button | everything)):
         raise Failure(f"the window asks for a maximise button: {decorations:#x}")
     if not actions or any("MAXIMIZE" in action for action in actions):
         raise Failure(f"the window manager allows {actions}")

@@ -9,12 +9,8 @@ sh scripts/install-packages.sh
 cmake --preset release
 cmake --build --preset release
 sh tests/packaging/check_hardening.sh build/release/app/qt/inchmm
-# as a packager builds it: CMake's default generator, the program alone
-rm -rf build/packager
-started=$(date +%s)
-cmake -S . -B build/packager -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build build/packager -j "$(nproc)" >/dev/null
-echo "packager build (default generator, BUILD_TESTING=OFF): $(( $(date +%s) - started )) s"
+# a packager's own build (CMake's default generator, the program alone) is the dev tree's
+# test packager_rebuild, which makes it twice and compares them
 # the Windows and web builds compare their results with the dev tree's, so they come after it
 for preset in fuzz asan dev windows web; do
   cmake --preset "$preset"

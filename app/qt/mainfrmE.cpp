@@ -192,9 +192,9 @@ mainfrmE::mainfrmE(QWidget* parent)
 // The focus moves as the window's controls are torn down, when it is a mainfrmE no more.
 mainfrmE::~mainfrmE() { disconnect(focusWatch_); }
 
+// the window's boxes are its line edits: the entries and the results
 bool mainfrmE::IsBox(const QWidget* widget) const {
-  return widget != nullptr &&
-         (widget == Text1 || widget == Text2 || widget == Text3 || widget == Text4);
+  return qobject_cast<const QLineEdit*>(widget) != nullptr && widget->parentWidget() == this;
 }
 
 QRegion mainfrmE::FocusRingOf(const QWidget* box) const {

@@ -215,6 +215,9 @@ def in_own_pid_namespace(argv):
     return subprocess.run([unshare, *options, sys.executable, *argv], env=environment).returncode
 
 
+_held_locks = []
+
+
 def hold_machine_lock(name):
     """Waits until no other process of this machine holds the lock of that name, then holds it
     until this process ends. The lock is a file of the temporary folder; the kernel lets it go
@@ -222,9 +225,6 @@ def hold_machine_lock(name):
     lock = open(Path(tempfile.gettempdir()) / f"{name}.lock", "a")
     fcntl.flock(lock, fcntl.LOCK_EX)
     _held_locks.append(lock)
-
-
-_held_locks = []
 
 
 def other_process_running(name):

@@ -6,7 +6,12 @@
 // box, and reads the version record from the executable.
 //
 // usage: win32_driver PROGRAM.exe [GoogleTest options]; INCHMM_DPI names the DPI Wine was
+// set to (96 when unset). Each test starts the program afresh and closes it at its end.
 #include "harness.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
 
 namespace driver {
 

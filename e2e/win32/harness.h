@@ -10,13 +10,9 @@
 #include <gtest/gtest.h>
 #include <oleacc.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <functional>
 #include <initializer_list>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "controlids.h"
@@ -163,8 +159,6 @@ class Driven : public ::testing::Test {
     TypeAndRead("Text2", "Text4", L"38.1", {L"0.11811", L"1.496063", L"1.496063", L"1.1/2"});
   }
 
-  // Tab moves the focus only once every key before it has been handled: what those keys did
-  // is then all there is to see.
   // Puts the focus in the box with a click, as a mouse user does.
   void ClickInto(const char* box) {
     Click(Control(box));
@@ -172,6 +166,8 @@ class Driven : public ::testing::Test {
         << "a click did not put the focus in " << box;
   }
 
+  // Tab moves the focus only once every key before it has been handled: what those keys did
+  // is then all there is to see.
   void TabTo(const char* next) {
     Key(VK_TAB);
     ASSERT_TRUE(WaitFor([&] { return program.Focus() == Control(next); }))

@@ -4,6 +4,7 @@
 // and focus, at the DPI Wine was set to.
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -200,7 +201,12 @@ TEST_F(Window, TheFocusedBoxIsRinged) {
   for (const auto& [name, beside] : boxes) {
     SCOPED_TRACE(name);
     const RECT box = ClientRectOf(Control(name));
-    const int out = std::string_view(name) <= "Text2" ? 1 + Scaled(1) : 1;
+    const bool entry = std::any_of(std::begin(expected::Controls), std::end(expected::Controls),
+                                   [&](const expected::Control& control) {
+                                     return control.kind == expected::Kind::Entry &&
+                                            std::string_view(control.name) == name;
+                                   });
+    const int out = entry ? 1 + Scaled(1) : 1;
     // a point on each side, just outside the box (and an entry's edge), and the way out
     const int middleX = (box.left + box.right) / 2;
     const int middleY = (box.top + box.bottom) / 2;
@@ -210,10 +216,11 @@ TEST_F(Window, TheFocusedBoxIsRinged) {
                  {box.right - 1 + out, middleY, 1, 0},
                  {middleX, box.bottom - 1 + out, 0, 1},
                  {box.left + Scaled(2), box.top - out, 0, -1}};
+    const int probe = Scaled(8);  // pixels read outwards on each side
     const auto pixels = [&] {
       std::vector<COLORREF> line;
       for (const auto& side : sides) {
-        for (int step = 0; step < Scaled(8); ++step) {
+        for (int step = 0; step < probe; ++step) {
           line.push_back(PixelAt(program.window, side.x + side.dx * step, side.y + side.dy * step));
         }
       }
@@ -227,7 +234,7 @@ TEST_F(Window, TheFocusedBoxIsRinged) {
     const auto ringIs = [&](const std::vector<COLORREF>& line, bool painted) {
       for (std::size_t side = 0; side < 4; ++side) {
         for (int step = 0; step < ring; ++step) {
-          if ((line[side * Scaled(8) + step] == background) == painted) return false;
+          if ((line[side * probe + step] == background) == painted) return false;
         }
       }
       return true;
@@ -245,12 +252,12 @@ TEST_F(Window, TheFocusedBoxIsRinged) {
       focused = pixels();
       return focused == before && ringIs(focused, true);
     })) << "no ring all round with the focus";
-    int thinnest = Scaled(8);
+    int thinnest = probe;
     double least = 21;
     for (std::size_t side = 0; side < 4; ++side) {
       int width = 0;
-      for (int step = 0; step < Scaled(8); ++step) {
-        const std::size_t index = side * Scaled(8) + step;
+      for (int step = 0; step < probe; ++step) {
+        const std::size_t index = side * probe + step;
         const double change = Contrast(focused[index], unfocused[index]);
         if (change < expected::LeastContrast) break;
         least = std::min(least, change);

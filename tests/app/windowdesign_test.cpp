@@ -41,7 +41,6 @@ TEST(ResultNews, SaidWhenNewAndNotEmpty) {
 }
 
 TEST(Contrast, AsWcagComputesIt) {
-  using window_design::Colour;
   using window_design::ContrastRatio;
   EXPECT_DOUBLE_EQ(ContrastRatio({0, 0, 0}, {255, 255, 255}), 21.0);
   EXPECT_DOUBLE_EQ(ContrastRatio({255, 255, 255}, {0, 0, 0}), 21.0);

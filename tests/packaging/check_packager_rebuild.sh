@@ -13,8 +13,10 @@ trap 'rm -rf "$first" "$second"' EXIT
 unset SOURCE_DATE_EPOCH
 build() {  # FOLDER
   sh "$(dirname "$0")/../support/copy_sources.sh" "$source" "$1/inchmm"
+  started=$(date +%s)
   cmake -S "$1/inchmm" -B "$1/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
   cmake --build "$1/build" -j "$(nproc)" >/dev/null
+  echo "packager build (default generator, BUILD_TESTING=OFF): $(( $(date +%s) - started )) s"
   DESTDIR="$1/installed" cmake --install "$1/build" --prefix /usr >/dev/null
 }
 (umask 022 && TZ=UTC0 LC_ALL=C build "$first")

@@ -12,19 +12,22 @@ function(inchmm_wine_settings test)
     "WINEDLLOVERRIDES=mscoree,mshtml=\;winemenubuilder.exe=d")
 endfunction()
 
-# A test whose Windows programs run in the build tree's prefix, with the home Wine sees there.
+# The prefix's server and the Windows programs of the tests find their home in the build tree.
+function(inchmm_wine_home test)
+  inchmm_wine_settings(${test})
+  inchmm_private_home(${test} "${INCHMM_WINE_DIR}/home")
+endfunction()
+
+# A test whose Windows programs run in the build tree's prefix.
 function(inchmm_wine_test test)
   set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED wine)
   set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "WINEPREFIX=${wine_prefix}")
-  inchmm_wine_settings(${test})
-  inchmm_private_home(${test} "${INCHMM_WINE_DIR}/home")
+  inchmm_wine_home(${test})
 endfunction()
 
 add_test(NAME wine_start COMMAND sh "${wine_server}" start "${INCHMM_WINE_DIR}")
 add_test(NAME wine_stop COMMAND sh "${wine_server}" stop "${INCHMM_WINE_DIR}")
 set_tests_properties(wine_start PROPERTIES FIXTURES_SETUP wine TIMEOUT 120)
 set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine)
-foreach(test wine_start wine_stop)
-  inchmm_wine_settings(${test})
-  inchmm_private_home(${test} "${INCHMM_WINE_DIR}/home")
-endforeach()
+inchmm_wine_home(wine_start)
+inchmm_wine_home(wine_stop)

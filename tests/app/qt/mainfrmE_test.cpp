@@ -14,9 +14,9 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <utility>
 
 #include "expectedwindow.h"
@@ -566,18 +566,12 @@ void MainWindowTest::focusedBoxIsRinged_data() {
   QTest::addColumn<QString>("box");
   QTest::addColumn<QString>("other");
   QTest::addColumn<QString>("text");
-  QTest::newRow("Text1") << "Text1"
-                         << "Text2"
-                         << "2.3/4";
-  QTest::newRow("Text2") << "Text2"
-                         << "Text1"
-                         << "";
-  QTest::newRow("Text3 empty") << "Text3"
-                               << "Text1"
-                               << "";
-  QTest::newRow("Text4 with a result") << "Text4"
-                                       << "Text1"
-                                       << "1.1/2";
+  // each box with the focus, coming from another one, empty or with a text
+  for (const auto& [box, other, text] :
+       {std::tuple{"Text1", "Text2", "2.3/4"}, std::tuple{"Text2", "Text1", ""},
+        std::tuple{"Text3", "Text1", ""}, std::tuple{"Text4", "Text1", "1.1/2"}}) {
+    QTest::newRow(box) << box << other << text;
+  }
 }
 
 // Every box shows the focus, an empty result too: a ring two pixels wide just outside it,
@@ -609,7 +603,7 @@ void MainWindowTest::focusedBoxIsRinged() {
                                                  {qRed(is), qGreen(is), qBlue(is)}));
     }
   }
-  QVERIFY2(least >= 3.0,
+  QVERIFY2(least >= expected::LeastContrast,
            qPrintable(QStringLiteral("the ring changes by %1:1 at least").arg(least)));
 }
 
