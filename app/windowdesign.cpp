@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "conversion.h"
+
 namespace window_design {
 
 namespace {
@@ -51,6 +53,27 @@ Colour EntryEdge(Colour fill, Colour text, Colour window) {
 
 Colour FocusRing(Colour highlight, Colour text, Colour window) {
   return ContrastRatio(highlight, window) >= LeastContrast ? highlight : text;
+}
+
+std::optional<std::string> Convert(const Column& column, std::string_view entry) {
+  switch (column.conversion) {
+    case Conversion::InchesToMillimetres:
+      return conversion::InchesToMillimetres(entry);
+    case Conversion::MillimetresToInches:
+      break;
+  }
+  return conversion::MillimetresToInches(entry);
+}
+
+std::string NearestFractionLine(std::string_view millimetreEntry, int denominator) {
+  // a fraction or whole inches already: a decimal result has a point and no stroke
+  const std::string result = conversion::MillimetresToInches(millimetreEntry);
+  if (result.find('/') != std::string::npos || result.find('.') == std::string::npos) return {};
+  const auto nearest = conversion::NearestFractionOf(millimetreEntry, denominator);
+  if (!nearest || nearest->error == "0") return {};
+  const std::string length = conversion::InchesToMillimetres(nearest->inches).value_or("");
+  return nearest->inches + " in, which is " + nearest->error + " mm " +
+         (nearest->errorMillimetres > 0 ? "longer" : "shorter") + " (" + length + " mm)";
 }
 
 std::string MessagePrompt(std::string_view lineBreak) {

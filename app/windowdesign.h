@@ -7,6 +7,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -65,9 +67,12 @@ struct Control {
   std::string_view accessibleDescription;
 };
 
+// The rows of Controls, named as the controls are: the one place that says which row is which.
+enum Row : std::size_t { Label1, Text1, Text2, Text3, Text4, Label2, Label3, Label4, Rows };
+
 // In tab order. One row a line, as a table reads.
 // clang-format off
-inline constexpr std::array<Control, 8> Controls{{
+inline constexpr std::array<Control, Rows> Controls{{
   // name     kind         box                  font         centred  text (at start)
   //          tooltip             accessible name and description
   {"Label1", Kind::Label,  {8, 8, 233, 25},    Font::Title, true,    "Converter",
@@ -89,12 +94,63 @@ inline constexpr std::array<Control, 8> Controls{{
 }};
 // clang-format on
 
-// Each entry converts into the result box beneath it.
+constexpr bool RowsAreNamed() {
+  constexpr std::array<std::string_view, Rows> names{"Label1", "Text1",  "Text2",  "Text3",
+                                                     "Text4",  "Label2", "Label3", "Label4"};
+  for (std::size_t row = 0; row < Rows; ++row) {
+    if (Controls[row].name != names[row]) return false;
+  }
+  return true;
+}
+static_assert(RowsAreNamed(), "a row's name in Row and in Controls differ");
+
+// Gives a front end's window its members named after the controls: each one the control
+// controlAt(row) returns for its row.
+template <typename Window, typename ControlAt>
+void NameControls(Window& window, const ControlAt& controlAt) {
+  window.Label1 = controlAt(Label1);
+  window.Text1 = controlAt(Text1);
+  window.Text2 = controlAt(Text2);
+  window.Text3 = controlAt(Text3);
+  window.Text4 = controlAt(Text4);
+  window.Label2 = controlAt(Label2);
+  window.Label3 = controlAt(Label3);
+  window.Label4 = controlAt(Label4);
+}
+
+// Each entry converts into the result box beneath it, with its own conversion. An inch entry
+// that cannot be read is rejected: the message shows, and the entry gets the focus back with
+// its whole text selected, its result left as it was.
+enum class Conversion { InchesToMillimetres, MillimetresToInches };
 struct Column {
-  std::string_view entry;
-  std::string_view result;
+  Row entry;
+  Row result;
+  Conversion conversion;
 };
-inline constexpr std::array<Column, 2> Columns{{{"Text1", "Text3"}, {"Text2", "Text4"}}};
+inline constexpr std::array<Column, 2> Columns{{
+    {Text1, Text3, Conversion::InchesToMillimetres},
+    {Text2, Text4, Conversion::MillimetresToInches},
+}};
+
+// The column an entry heads, or nullptr for any other row.
+constexpr const Column* ColumnOf(std::size_t entry) {
+  for (const Column& column : Columns) {
+    if (column.entry == entry) return &column;
+  }
+  return nullptr;
+}
+
+// What the column's result shows for the entry's text; nothing when the entry is rejected.
+std::optional<std::string> Convert(const Column& column, std::string_view entry);
+
+// On the page alone, under the inch result: the millimetre entry as the nearest fraction of an
+// inch at a precision the user picks, for a tape read in eighths to sixty-fourths.
+inline constexpr char NearestLabel[] = "Nearest fraction to";
+inline constexpr std::array<int, 4> NearestPrecisions{8, 16, 32, 64};
+inline constexpr int NearestDefaultPrecision = 16;
+// "3.15/16 in, which is 0.0125 mm longer (100.0125 mm)"; "" where the inch result is exact
+// already, or where there is no such fraction.
+std::string NearestFractionLine(std::string_view millimetreEntry, int denominator);
 
 // The input-error message; its prompt is two lines.
 inline constexpr char MessageTitle[] = "Erreur de saisie";

@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 #include "controlids.h"
 #include "mainfrmE.h"
+#include "windowdesign.h"
 
 int main() {
   mainfrmE* form = mainfrmE::Create(GetModuleHandleW(nullptr));
@@ -19,19 +21,21 @@ int main() {
   LARGE_INTEGER frequency;
   QueryPerformanceFrequency(&frequency);
   const wchar_t* texts[] = {L"2.75", L"1.1/2", L"38.1"};
-  for (int id : {control_id::Text1, control_id::Text2}) {
+  for (const window_design::Column& column : window_design::Columns) {
+    const HWND entry = GetDlgItem(window, control_id::Of(column.entry));
     std::vector<double> times;
     for (int round = 0; round < 1000; ++round) {
       LARGE_INTEGER before, after;
       QueryPerformanceCounter(&before);
-      SetWindowTextW(GetDlgItem(window, id), texts[round % 3]);
+      SetWindowTextW(entry, texts[round % 3]);
       QueryPerformanceCounter(&after);
       times.push_back(1e6 * static_cast<double>(after.QuadPart - before.QuadPart) /
                       static_cast<double>(frequency.QuadPart));
     }
     std::sort(times.begin(), times.end());
-    std::printf("Text%d: a change, its handler and the result written: median %.1f us\n",
-                id == control_id::Text1 ? 1 : 2, times[times.size() / 2]);
+    const std::string_view name = window_design::Controls[column.entry].name;
+    std::printf("%.*s: a change, its handler and the result written: median %.1f us\n",
+                static_cast<int>(name.size()), name.data(), times[times.size() / 2]);
   }
   DestroyWindow(window);
   return 0;

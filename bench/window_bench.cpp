@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "mainfrmE.h"
+#include "windowdesign.h"
 
 namespace {
 
@@ -40,22 +41,29 @@ bool WaitForPaint(const PaintWatcher& watcher, int paintsBefore) {
   return true;
 }
 
+void Place(QWidget* control, const window_design::Box& box) {
+  control->setGeometry(box.left, box.top, box.width, box.height);
+}
+
 std::unique_ptr<QWidget> BareWindow() {
   auto window = std::make_unique<QWidget>();
-  window->setFixedSize(249, 105);
-  (new QLineEdit(window.get()))->setGeometry(8, 56, 113, 19);
-  (new QLineEdit(window.get()))->setGeometry(128, 56, 113, 19);
+  window->setFixedSize(window_design::ClientWidth, window_design::ClientHeight);
+  for (const window_design::Column& column : window_design::Columns) {
+    Place(new QLineEdit(window.get()), window_design::Controls[column.entry].box);
+  }
   return window;
 }
 
-// The same eight controls as the converter, without its fonts, texts or conversions.
-std::unique_ptr<QWidget> BareWindowWithEightControls() {
+// The same controls as the converter, in its boxes, without its fonts, texts or conversions.
+std::unique_ptr<QWidget> BareWindowWithAllControls() {
   auto window = BareWindow();
-  (new QLineEdit(window.get()))->setGeometry(8, 80, 113, 19);
-  (new QLineEdit(window.get()))->setGeometry(128, 80, 113, 19);
-  for (const QRect& geometry : {QRect(8, 8, 233, 25), QRect(16, 40, 97, 17), QRect(136, 40, 97, 17),
-                                QRect(232, 8, 17, 17)}) {
-    (new QLabel(QStringLiteral("Label"), window.get()))->setGeometry(geometry);
+  for (const window_design::Column& column : window_design::Columns) {
+    Place(new QLineEdit(window.get()), window_design::Controls[column.result].box);
+  }
+  for (const window_design::Control& control : window_design::Controls) {
+    if (control.kind == window_design::Kind::Label) {
+      Place(new QLabel(QStringLiteral("Label"), window.get()), control.box);
+    }
   }
   return window;
 }
@@ -83,8 +91,8 @@ void ShowConverter(benchmark::State& state) {
 
 void ShowBareWindow(benchmark::State& state) { ShowUntilPainted(state, BareWindow); }
 
-void ShowBareWindowWithEightControls(benchmark::State& state) {
-  ShowUntilPainted(state, BareWindowWithEightControls);
+void ShowBareWindowWithAllControls(benchmark::State& state) {
+  ShowUntilPainted(state, BareWindowWithAllControls);
 }
 
 // Shows the window and puts the focus in the entry box, ready for keystrokes.
@@ -184,7 +192,7 @@ void KeystrokeMillimetres(benchmark::State& state) {
 }
 
 BENCHMARK(ShowBareWindow)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ShowBareWindowWithEightControls)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ShowBareWindowWithAllControls)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ShowConverter)->Unit(benchmark::kMicrosecond);
 BENCHMARK(KeystrokeInches)->Unit(benchmark::kMicrosecond);
 BENCHMARK(KeystrokeMillimetres)->Unit(benchmark::kMicrosecond);

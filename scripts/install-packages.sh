@@ -7,13 +7,14 @@ set -eu
 cd "$(dirname "$0")/.."
 
 missing=""
-# one package a line, no spaces in a name
-# shellcheck disable=SC2013
-for package in $(grep -v '^#' scripts/debian-packages.txt); do
+# a package a line, optionally followed by a command that stands for it
+while read -r package command; do
+  case "$package" in '' | '#'*) continue ;; esac
+  [ -n "$command" ] && command -v "$command" >/dev/null 2>&1 && continue
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
     missing="$missing $package"
   fi
-done
+done <scripts/debian-packages.txt
 [ -z "$missing" ] && exit 0
 
 as_root=""

@@ -22,12 +22,12 @@
 
 #include <array>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "../icons/inchmm.xpm"
-#include "conversion.h"
 #include "resultvoice.h"
 #include "windowdesign.h"
 
@@ -71,6 +71,15 @@ QAccessibleInterface* FrameFactory(const QString& className, QObject* object) {
   }
   return nullptr;
 }
+
+// A control that each named member of the window takes as the kind of widget it is.
+struct Widget {
+  QWidget* widget;
+  template <typename Kind>
+  operator Kind*() const {
+    return qobject_cast<Kind*>(widget);
+  }
+};
 
 constexpr window_design::Font DefaultFont = window_design::Font::Text;
 
@@ -127,16 +136,6 @@ QWidget* CreateControl(const window_design::Control& design, QWidget* window) {
   return control;
 }
 
-using Controls = std::array<QWidget*, window_design::Controls.size()>;  // by row of the table
-
-template <typename Widget>
-Widget* Find(const Controls& controls, std::string_view name) {
-  for (std::size_t index = 0; index < window_design::Controls.size(); ++index) {
-    if (window_design::Controls[index].name == name) return qobject_cast<Widget*>(controls[index]);
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 mainfrmE::mainfrmE(QWidget* parent)
@@ -154,33 +153,22 @@ mainfrmE::mainfrmE(QWidget* parent)
   setFont(FontFor(DefaultFont));
 
   // created in tab order: the boxes take the focus in the order of the table
-  Controls controls = {};
   QWidget* previousBox = nullptr;
-  for (std::size_t index = 0; index < window_design::Controls.size(); ++index) {
-    const window_design::Control& design = window_design::Controls[index];
-    QWidget* control = controls[index] = CreateControl(design, this);
+  for (std::size_t row = 0; row < window_design::Rows; ++row) {
+    const window_design::Control& design = window_design::Controls[row];
+    QWidget* control = controls_[row] = CreateControl(design, this);
     if (design.kind == window_design::Kind::Label) continue;
     if (previousBox) setTabOrder(previousBox, control);
     previousBox = control;
   }
-  Label1 = Find<QLabel>(controls, "Label1");
-  Text1 = Find<QLineEdit>(controls, "Text1");
-  Text2 = Find<QLineEdit>(controls, "Text2");
-  Text3 = Find<QLineEdit>(controls, "Text3");
-  Text4 = Find<QLineEdit>(controls, "Text4");
-  Label2 = Find<QLabel>(controls, "Label2");
-  Label3 = Find<QLabel>(controls, "Label3");
-  Label4 = Find<QLabel>(controls, "Label4");
+  window_design::NameControls(*this, [this](std::size_t row) { return Widget{controls_[row]}; });
 
   std::vector<ResultVoice::Column> columns;
   for (const window_design::Column& column : window_design::Columns) {
-    columns.push_back(
-        {Find<QLineEdit>(controls, column.entry), Find<QLineEdit>(controls, column.result)});
+    columns.push_back({Box(column.entry), Box(column.result)});
+    connect(Box(column.entry), &QLineEdit::textChanged, this, [this, &column] { Change(column); });
   }
   voice_ = new ResultVoice(this, std::move(columns));
-
-  connect(Text1, &QLineEdit::textChanged, this, &mainfrmE::Text1_Change);
-  connect(Text2, &QLineEdit::textChanged, this, &mainfrmE::Text2_Change);
   focusWatch_ =
       connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
         for (QWidget* box : {before, now}) {
@@ -215,17 +203,21 @@ void mainfrmE::paintEvent(QPaintEvent* event) {
   painter.fillRect(rect(), QColor(ring.red, ring.green, ring.blue));
 }
 
-void mainfrmE::Text1_Change() {
-  const auto millimetres = conversion::InchesToMillimetres(Text1->text().toStdString());
-  if (!millimetres) {
-    ShowInputError();
+QLineEdit* mainfrmE::Box(std::size_t row) const { return qobject_cast<QLineEdit*>(controls_[row]); }
+
+void mainfrmE::Text1_Change() { Change(*window_design::ColumnOf(window_design::Text1)); }
+
+void mainfrmE::Text2_Change() { Change(*window_design::ColumnOf(window_design::Text2)); }
+
+void mainfrmE::Change(const window_design::Column& column) {
+  QLineEdit* entry = Box(column.entry);
+  const std::optional<std::string> result =
+      window_design::Convert(column, entry->text().toStdString());
+  if (!result) {
+    ShowInputError(entry);
     return;
   }
-  ShowResult(Text3, *millimetres);
-}
-
-void mainfrmE::Text2_Change() {
-  ShowResult(Text4, conversion::MillimetresToInches(Text2->text().toStdString()));
+  ShowResult(Box(column.result), *result);
 }
 
 void mainfrmE::ShowResult(QLineEdit* resultBox, const std::string& result) {
@@ -237,7 +229,7 @@ void mainfrmE::ShowResult(QLineEdit* resultBox, const std::string& result) {
   if (news) voice_->Speak(shown);
 }
 
-void mainfrmE::ShowInputError() {
+void mainfrmE::ShowInputError(QLineEdit* entry) {
   QMessageBox message(QMessageBox::NoIcon, Utf8(window_design::MessageTitle),
                       Utf8(window_design::MessagePrompt("\n")), QMessageBox::Ok, this);
   message.setObjectName(QStringLiteral("InputError"));
@@ -252,6 +244,6 @@ void mainfrmE::ShowInputError() {
   message.exec();
   // back to the entry with all of it selected, so that the next keystroke replaces it
   activateWindow();
-  Text1->setFocus(Qt::OtherFocusReason);
-  Text1->setSelection(0, static_cast<int>(Text1->text().size()));
+  entry->setFocus(Qt::OtherFocusReason);
+  entry->setSelection(0, static_cast<int>(entry->text().size()));
 }

@@ -6,7 +6,11 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <array>
+#include <cstddef>
 #include <string>
+
+#include "windowdesign.h"
 
 class QLabel;
 class QLineEdit;
@@ -40,9 +44,13 @@ class mainfrmE : public QWidget {
   bool IsBox(const QWidget* widget) const;
   // the pixels just outside a box that the window paints while the box has the focus
   QRegion FocusRingOf(const QWidget* box) const;
+  QLineEdit* Box(std::size_t row) const;
+  // the column's entry converted into its result, or the message
+  void Change(const window_design::Column& column);
   void ShowResult(QLineEdit* resultBox, const std::string& result);
-  void ShowInputError();
+  void ShowInputError(QLineEdit* entry);
 
+  std::array<QWidget*, window_design::Rows> controls_ = {};  // by row of the table
   ResultVoice* voice_ = nullptr;
   QMetaObject::Connection focusWatch_;
 };

@@ -4,6 +4,7 @@
 // controls: 101 for the first row of the design table, and so on in tab order.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "windowdesign.h"
@@ -12,21 +13,15 @@ namespace control_id {
 
 inline constexpr int First = 101;
 
+constexpr int Of(std::size_t row) { return First + static_cast<int>(row); }
+
+// the ID of the control of that name, or 0: for the programs that test the window
 constexpr int Of(std::string_view name) {
-  for (std::size_t index = 0; index < window_design::Controls.size(); ++index) {
-    if (window_design::Controls[index].name == name) return First + static_cast<int>(index);
+  for (std::size_t row = 0; row < window_design::Rows; ++row) {
+    if (window_design::Controls[row].name == name) return Of(row);
   }
   return 0;
 }
-
-inline constexpr int Label1 = Of("Label1");
-inline constexpr int Text1 = Of("Text1");
-inline constexpr int Text2 = Of("Text2");
-inline constexpr int Text3 = Of("Text3");
-inline constexpr int Text4 = Of("Text4");
-inline constexpr int Label2 = Of("Label2");
-inline constexpr int Label3 = Of("Label3");
-inline constexpr int Label4 = Of("Label4");
 
 }  // namespace control_id
 

@@ -12,7 +12,6 @@
 #include <string>
 
 #include "controlids.h"
-#include "conversion.h"
 #include "utf8.h"
 #include "windowdesign.h"
 
@@ -181,8 +180,7 @@ LRESULT mainfrmE::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       // The labels let the window's own painting show through, so that an entry's edge and
       // ring that a heading lies over show; a read-only result box asks here too, and keeps
       // its background.
-      if (const HWND control = reinterpret_cast<HWND>(lParam);
-          control != Text3 && control != Text4) {
+      if (const HWND control = reinterpret_cast<HWND>(lParam); !IsResult(control)) {
         // the system's colours for a label's text, on no background of its own
         DefWindowProcW(window_, message, wParam, lParam);
         SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
@@ -198,11 +196,11 @@ LRESULT mainfrmE::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_ACTIVATE:
-      // the focus comes back to the control that had it, Text1 at first
+      // the focus comes back to the control that had it, the first entry at first
       if (LOWORD(wParam) == WA_INACTIVE) {
         if (HWND focus = GetFocus(); IsChild(window_, focus)) lastFocus_ = focus;
       } else {
-        SetFocus(lastFocus_ ? lastFocus_ : Text1);
+        SetFocus(lastFocus_ ? lastFocus_ : Control(window_design::Columns.front().entry));
       }
       return 0;
     case WM_DESTROY:
@@ -251,7 +249,7 @@ void mainfrmE::CreateControls() {
       // gets one of its own, never shown, and no tab stop.
       CreateChild(window_, 0, L"STATIC", name, WS_CHILD | SS_NOPREFIX, -1, instance_);
     }
-    const int id = control_id::First + static_cast<int>(row);
+    const int id = control_id::Of(row);
     HWND control =
         CreateChild(window_, extended, kind, FromUtf8(design.text), style, id, instance_);
     annotations_.Annotate(control, name, FromUtf8(window_design::DescriptionOf(design)));
@@ -269,14 +267,7 @@ void mainfrmE::CreateControls() {
       SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
   }
-  Label1 = GetDlgItem(window_, control_id::Label1);
-  Text1 = GetDlgItem(window_, control_id::Text1);
-  Text2 = GetDlgItem(window_, control_id::Text2);
-  Text3 = GetDlgItem(window_, control_id::Text3);
-  Text4 = GetDlgItem(window_, control_id::Text4);
-  Label2 = GetDlgItem(window_, control_id::Label2);
-  Label3 = GetDlgItem(window_, control_id::Label3);
-  Label4 = GetDlgItem(window_, control_id::Label4);
+  window_design::NameControls(*this, [this](std::size_t row) { return Control(row); });
 }
 
 // Places the controls and sizes the fonts and icons for the window's dots per inch.
@@ -291,7 +282,7 @@ void mainfrmE::ApplyDpi(UINT dpi) {
   }
   for (std::size_t row = 0; row < window_design::Controls.size(); ++row) {
     const window_design::Control& design = window_design::Controls[row];
-    HWND control = GetDlgItem(window_, control_id::First + static_cast<int>(row));
+    HWND control = Control(row);
     Place(control, design.box, dpi);
     const HFONT font = design.kind == window_design::Kind::Label
                            ? FitLabel(row, dpi)
@@ -357,8 +348,9 @@ void mainfrmE::OnCommand(HWND control, int id, UINT code) {
   switch (code) {
     case EN_CHANGE:
       // a result box written by a handler reports a change too: only the entries convert
-      if (id == control_id::Text1) Text1_Change();
-      if (id == control_id::Text2) Text2_Change();
+      for (const window_design::Column& column : window_design::Columns) {
+        if (id == control_id::Of(column.entry)) Change(column);
+      }
       break;
     case EN_SETFOCUS:
     case EN_KILLFOCUS:
@@ -426,8 +418,8 @@ void mainfrmE::Paint() {
   const window_design::Colour text = SystemColour(COLOR_WINDOWTEXT);
   const window_design::Colour edge =
       window_design::EntryEdge(SystemColour(COLOR_WINDOW), text, background);
-  for (HWND entry : {Text1, Text2}) {
-    RECT outside = PlaceOf(entry);
+  for (const window_design::Column& column : window_design::Columns) {
+    RECT outside = PlaceOf(Control(column.entry));
     InflateRect(&outside, EdgeWidth(), EdgeWidth());
     Frame(dc, outside, edge, EdgeWidth());
   }
@@ -439,20 +431,34 @@ void mainfrmE::Paint() {
   EndPaint(window_, &paint);
 }
 
-void mainfrmE::Text1_Change() {
-  const std::optional<std::string> inches = NewText(Text1, converted1_);
-  if (!inches) return;
-  const auto millimetres = conversion::InchesToMillimetres(*inches);
-  if (!millimetres) {
-    ShowInputError();
-    return;
-  }
-  ShowResult(Text3, *millimetres);
+HWND mainfrmE::Control(std::size_t row) const { return GetDlgItem(window_, control_id::Of(row)); }
+
+bool mainfrmE::IsEntry(HWND control) const {
+  return std::any_of(
+      window_design::Columns.begin(), window_design::Columns.end(),
+      [&](const window_design::Column& column) { return control == Control(column.entry); });
 }
 
-void mainfrmE::Text2_Change() {
-  const std::optional<std::string> millimetres = NewText(Text2, converted2_);
-  if (millimetres) ShowResult(Text4, conversion::MillimetresToInches(*millimetres));
+bool mainfrmE::IsResult(HWND control) const {
+  return std::any_of(
+      window_design::Columns.begin(), window_design::Columns.end(),
+      [&](const window_design::Column& column) { return control == Control(column.result); });
+}
+
+void mainfrmE::Text1_Change() { Change(*window_design::ColumnOf(window_design::Text1)); }
+
+void mainfrmE::Text2_Change() { Change(*window_design::ColumnOf(window_design::Text2)); }
+
+void mainfrmE::Change(const window_design::Column& column) {
+  HWND entry = Control(column.entry);
+  const std::optional<std::string> text = NewText(entry, converted_[column.entry]);
+  if (!text) return;
+  const std::optional<std::string> result = window_design::Convert(column, *text);
+  if (!result) {
+    ShowInputError(entry);
+    return;
+  }
+  ShowResult(Control(column.result), *result);
 }
 
 void mainfrmE::ShowResult(HWND resultBox, const std::string& result) {
@@ -462,11 +468,11 @@ void mainfrmE::ShowResult(HWND resultBox, const std::string& result) {
   if (news) voice_.Speak(resultBox, shown);
 }
 
-void mainfrmE::ShowInputError() {
+void mainfrmE::ShowInputError(HWND entry) {
   const std::wstring title = FromUtf8(window_design::MessageTitle);
   const std::wstring prompt = FromUtf8(window_design::MessagePrompt("\r\n"));
   MessageBoxW(window_, prompt.c_str(), title.c_str(), MB_OK);
   // back to the entry with all of it selected, so that the next keystroke replaces it
-  SetFocus(Text1);
-  SendMessageW(Text1, EM_SETSEL, 0, GetWindowTextLengthW(Text1));
+  SetFocus(entry);
+  SendMessageW(entry, EM_SETSEL, 0, GetWindowTextLengthW(entry));
 }

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -40,12 +41,16 @@ class mainfrmE {
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   void CreateControls();
   void ApplyDpi(UINT dpi);
+  HWND Control(std::size_t row) const;
+  // the column's entry converted into its result, or the message
+  void Change(const window_design::Column& column);
   void ShowResult(HWND resultBox, const std::string& result);
-  void ShowInputError();
+  void ShowInputError(HWND entry);
   void OnCommand(HWND control, int id, UINT code);
   HFONT FitLabel(std::size_t row, UINT dpi);
   void SetIcons(UINT dpi);
-  bool IsEntry(HWND control) const { return control == Text1 || control == Text2; }
+  bool IsEntry(HWND control) const;
+  bool IsResult(HWND control) const;
   int EdgeWidth() const;
   // the pixels just outside a box that show the focus, as the outer and inner rectangle
   std::pair<RECT, RECT> FocusRingOf(HWND box) const;
@@ -62,9 +67,8 @@ class mainfrmE {
   std::array<HFONT, window_design::Controls.size()> fittedFonts_ = {};
   HICON bigIcon_ = nullptr;
   HICON smallIcon_ = nullptr;
-  // the text each entry's handler last ran for: it runs again only for another
-  std::wstring converted1_;
-  std::wstring converted2_;
+  // the text each entry's handler last ran for, by row: it runs again only for another
+  std::array<std::wstring, window_design::Rows> converted_;
   HWND ringed_ = nullptr;  // the box with the focus
   Annotations annotations_;
   ResultVoice voice_;

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -119,9 +121,72 @@ TEST(Table, EachNameOnce) {
   for (const window_design::Control& row : window_design::Controls) {
     EXPECT_TRUE(names.insert(row.name).second) << row.name;
   }
+}
+
+// Each column is an entry over its result, and no box is in two columns.
+TEST(Table, ColumnsPairAnEntryWithTheResultBeneathIt) {
+  std::set<std::size_t> rows;
   for (const window_design::Column& column : window_design::Columns) {
-    EXPECT_TRUE(names.count(column.entry)) << column.entry;
-    EXPECT_TRUE(names.count(column.result)) << column.result;
+    const window_design::Control& entry = window_design::Controls[column.entry];
+    const window_design::Control& result = window_design::Controls[column.result];
+    SCOPED_TRACE(entry.name);
+    EXPECT_EQ(entry.kind, window_design::Kind::Entry);
+    EXPECT_EQ(result.kind, window_design::Kind::Result);
+    EXPECT_EQ(result.box.left, entry.box.left);
+    EXPECT_GT(result.box.top, entry.box.top);
+    EXPECT_TRUE(rows.insert(column.entry).second);
+    EXPECT_TRUE(rows.insert(column.result).second);
+    EXPECT_EQ(window_design::ColumnOf(column.entry), &column);
+  }
+  EXPECT_EQ(window_design::ColumnOf(window_design::Text3), nullptr);
+  EXPECT_EQ(window_design::ColumnOf(window_design::Label1), nullptr);
+}
+
+// Each entry's change as every front end makes it: by the column the entry heads.
+TEST(Table, EachColumnConvertsItsOwnWay) {
+  struct Case {
+    const char* entry;  // the expected table's name of the entry typed into
+    const char* text;
+    std::optional<std::string> result;  // nothing: rejected, the message shows
+  };
+  for (const Case& row : {
+           Case{"Text1", "1.1/2", "38.1"}, Case{"Text1", "2,75", "69.85"},
+           Case{"Text1", "3./8", std::nullopt}, Case{"Text1", "", ""},
+           Case{"Text2", "38.1", "1.1/2"}, Case{"Text2", "100", "3.937008"},
+           Case{"Text2", "3./8", "0.11811"},  // a millimetre entry is never rejected
+       }) {
+    SCOPED_TRACE(std::string(row.entry) + " " + row.text);
+    const window_design::Column* column = nullptr;
+    for (std::size_t at = 0; at < window_design::Rows; ++at) {
+      if (window_design::Controls[at].name == row.entry) column = window_design::ColumnOf(at);
+    }
+    ASSERT_NE(column, nullptr);
+    EXPECT_EQ(window_design::Convert(*column, row.text), row.result);
+  }
+}
+
+// The page's line under the inch result: the fraction, how far it is and its length.
+TEST(NearestFractionLine, SaysHowMuchLongerOrShorter) {
+  struct Case {
+    const char* entry;
+    int denominator;
+    const char* line;
+  };
+  for (const Case& row : {
+           Case{"100", 16, "3.15/16 in, which is 0.0125 mm longer (100.0125 mm)"},
+           Case{"100", 64, "3.15/16 in, which is 0.0125 mm longer (100.0125 mm)"},
+           Case{"100", 8, "3.7/8 in, which is 1.575 mm shorter (98.425 mm)"},
+           Case{"101", 16, "4 in, which is 0.6 mm longer (101.6 mm)"},
+           Case{"2,5", 64, "3/32 in, which is 0.11875 mm shorter (2.38125 mm)"},
+           Case{"-100", 16, "-3.15/16 in, which is 0.0125 mm shorter (-100.0125 mm)"},
+           Case{"1", 16, "1/16 in, which is 0.5875 mm longer (1.5875 mm)"},
+           Case{"38.1", 16, ""},                  // exact already: the result is a fraction
+           Case{"0.396875", 8, ""},               // even one finer than the precision
+           Case{"25.4", 16, ""},                  // and a whole inch
+           Case{"", 16, ""}, Case{"100", 3, ""},  // no such precision
+       }) {
+    SCOPED_TRACE(std::string(row.entry) + " at 1/" + std::to_string(row.denominator));
+    EXPECT_EQ(window_design::NearestFractionLine(row.entry, row.denominator), row.line);
   }
 }
 

@@ -156,19 +156,19 @@ TEST_F(Win32Window, IconsAreTheSizesOfTheirPlaces) {
 }
 
 TEST_F(Win32Window, EntriesConvertAndResultsRunNothing) {
-  SetText(control_id::Text1, L"1.1/2");
-  EXPECT_EQ(TextOf(control_id::Text3), L"38.1");
-  SetText(control_id::Text2, L"38.1");
-  EXPECT_EQ(TextOf(control_id::Text4), L"1.1/2");
+  SetText(control_id::Of("Text1"), L"1.1/2");
+  EXPECT_EQ(TextOf(control_id::Of("Text3")), L"38.1");
+  SetText(control_id::Of("Text2"), L"38.1");
+  EXPECT_EQ(TextOf(control_id::Of("Text4")), L"1.1/2");
   // a result box written from outside reports EN_CHANGE as well: it converts nothing
-  SetText(control_id::Text3, L"12.7");
-  SetText(control_id::Text4, L"1");
-  EXPECT_EQ(TextOf(control_id::Text1), L"1.1/2");
-  EXPECT_EQ(TextOf(control_id::Text2), L"38.1");
-  EXPECT_EQ(TextOf(control_id::Text4), L"1");
+  SetText(control_id::Of("Text3"), L"12.7");
+  SetText(control_id::Of("Text4"), L"1");
+  EXPECT_EQ(TextOf(control_id::Of("Text1")), L"1.1/2");
+  EXPECT_EQ(TextOf(control_id::Of("Text2")), L"38.1");
+  EXPECT_EQ(TextOf(control_id::Of("Text4")), L"1");
   // UTF-16 crosses to the core as UTF-8 and back
-  SetText(control_id::Text1, L"\u00BD 2");
-  EXPECT_EQ(TextOf(control_id::Text3), L"0");
+  SetText(control_id::Of("Text1"), L"\u00BD 2");
+  EXPECT_EQ(TextOf(control_id::Of("Text3")), L"0");
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 The inchmm developers
+// SPDX-License-Identifier: MIT
+// What the page calls in the WebAssembly core. Texts cross as UTF-8 bytes with their length,
+// never as C strings: an entry may hold a NUL byte, and it is converted whole.
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "windowdesign.h"
+
+namespace {
+
+std::string entry;   // written by the page before each call
+std::string result;  // read by the page after it
+// what each column's result box shows, as the core last wrote it
+std::array<std::string, window_design::Columns.size()> shown;
+
+}  // namespace
+
+extern "C" {
+
+// Room for an entry of that many bytes, for the page to write into.
+char* inchmm_entry(std::size_t length) {
+  entry.resize(length);
+  return entry.data();
+}
+
+// What a change of the column's entry does to its result box.
+enum Outcome : int { Rejected, Unchanged, Emptied, News };
+
+// The column's entry, as last written, converted: the result is left as it was for Rejected
+// (the page shows the message) and Unchanged, and to be shown otherwise; News, by the rule the
+// desktop windows follow, is a result a screen reader says.
+int inchmm_change(std::size_t column) {
+  if (column >= window_design::Columns.size()) return Rejected;
+  const std::optional<std::string> converted =
+      window_design::Convert(window_design::Columns[column], entry);
+  if (!converted) return Rejected;
+  if (*converted == shown[column]) return Unchanged;
+  const bool news = window_design::IsNews(shown[column], *converted);
+  result = shown[column] = *converted;
+  return news ? News : Emptied;
+}
+
+// The entry, as last written, as the nearest fraction of an inch; its length in bytes.
+std::size_t inchmm_nearest(int denominator) {
+  result = window_design::NearestFractionLine(entry, denominator);
+  return result.size();
+}
+
+const char* inchmm_result() { return result.data(); }
+std::size_t inchmm_result_length() { return result.size(); }
+
+}  // extern "C"

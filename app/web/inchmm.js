@@ -1,0 +1,104 @@
+// SPDX-FileCopyrightText: 2026 The inchmm developers
+// SPDX-License-Identifier: MIT
+// The page's wiring: each entry's text goes to the core, which converts it as the desktop
+// windows do; its result is written beneath the entry, or the message shows. The page itself,
+// its texts and which entry feeds which result, is written at build time from the window's
+// design table: nothing here names a control.
+import createCore from './inchmm-core.js';
+
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+// the core's answers to a change, in the order it numbers them
+const [Rejected, Unchanged] = [0, 1];
+const precisionKey = 'inchmm.precision';
+
+const core = await createCore();
+
+function writeEntry(text) {
+  const bytes = encoder.encode(text);
+  // the core's memory may grow, and its view with it: the view is taken afterwards
+  const at = core._inchmm_entry(bytes.length);
+  core.HEAPU8.set(bytes, at);
+}
+
+function coreResult() {
+  const at = core._inchmm_result();
+  return decoder.decode(core.HEAPU8.subarray(at, at + core._inchmm_result_length()));
+}
+
+const dialog = document.querySelector('dialog');
+let rejectedEntry = null;
+
+function showInputError(entry) {
+  rejectedEntry = entry;
+  if (!dialog.open) dialog.showModal();
+}
+
+// back to the entry with all of it selected, so that the next key replaces it
+dialog.addEventListener('close', () => {
+  if (!rejectedEntry) return;
+  rejectedEntry.focus();
+  rejectedEntry.select();
+});
+dialog.querySelector('button').addEventListener('click', () => dialog.close());
+// a click on the backdrop, outside the message's box, closes it too
+dialog.addEventListener('click', (event) => {
+  const box = dialog.getBoundingClientRect();
+  const inside = event.clientX >= box.left && event.clientX <= box.right &&
+                 event.clientY >= box.top && event.clientY <= box.bottom;
+  if (event.target === dialog && !inside) dialog.close();
+});
+
+const precision = document.querySelector('select[data-entry]');
+const nearestEntry = document.getElementById(precision.dataset.entry);
+const nearestLine = document.getElementById(precision.dataset.line);
+
+function showNearest() {
+  writeEntry(nearestEntry.value);
+  const length = core._inchmm_nearest(Number(precision.value));
+  nearestLine.textContent = length === 0 ? '' : coreResult();
+}
+
+function change(entry, column, result) {
+  writeEntry(entry.value);
+  const outcome = core._inchmm_change(column);
+  if (outcome === Rejected) {
+    showInputError(entry);
+    return;
+  }
+  // a live region says what is written into it: the same text is not written again
+  if (outcome !== Unchanged) result.textContent = coreResult();
+  if (entry === nearestEntry) showNearest();
+}
+
+try {
+  const remembered = localStorage.getItem(precisionKey);
+  if ([...precision.options].some((option) => option.value === remembered)) {
+    precision.value = remembered;
+  }
+} catch {
+  // storage may be refused: the precision is then the page's own default
+}
+precision.addEventListener('change', () => {
+  try {
+    localStorage.setItem(precisionKey, precision.value);
+  } catch {
+    // not remembered, still used
+  }
+  showNearest();
+});
+
+for (const entry of document.querySelectorAll('input[data-column]')) {
+  const column = Number(entry.dataset.column);
+  const result = document.getElementById(entry.dataset.result);
+  entry.addEventListener('input', () => change(entry, column, result));
+  // what was typed while the core loaded
+  if (entry.value !== '') change(entry, column, result);
+}
+document.documentElement.dataset.ready = '';
+
+if ('serviceWorker' in navigator) {
+  navigator.serviceWorker.register('serviceworker.js').catch(() => {
+    // the page works without: only not offline
+  });
+}

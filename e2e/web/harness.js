@@ -1,0 +1,164 @@
+// SPDX-FileCopyrightText: 2026 The inchmm developers
+// SPDX-License-Identifier: MIT
+// What the page's tests share: the site served on 127.0.0.1 by a server they start and stop
+// by its PID, Debian's Chromium or Firefox driven by puppeteer-core, and the page's boxes
+// found as a person finds them, by the names a screen reader gives them.
+'use strict';
+const { spawn, execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const puppeteer = require('puppeteer-core');
+
+const site = process.env.INCHMM_SITE;
+const browserName = process.env.INCHMM_BROWSER || 'chromium';
+const expected = JSON.parse(execFileSync('python3', [path.join(__dirname, 'expected_json.py')],
+  { encoding: 'utf8' }));
+
+// A server for the folder; on the port given, or on a free one.
+async function startServer(folder = site, { port = 0, isolated = false } = {}) {
+  const args = [path.join(__dirname, 'server.js'), folder, String(port)];
+  if (isolated) args.push('--isolated');
+  const child = spawn(process.execPath, args, { stdio: ['ignore', 'pipe', 'inherit'] });
+  const listening = await new Promise((resolve, reject) => {
+    let output = '';
+    child.stdout.on('data', (chunk) => {
+      output += chunk;
+      if (output.includes('\n')) resolve(Number(output.trim()));
+    });
+    child.on('exit', (code) => reject(new Error(`the server ended with ${code}`)));
+  });
+  const exited = new Promise((resolve) => child.on('exit', resolve));
+  return {
+    port: listening,
+    url: `http://127.0.0.1:${listening}/`,
+    async stop() {
+      process.kill(child.pid, 'SIGTERM');
+      await exited;
+    },
+  };
+}
+
+// The browser's executable: a setting, or the one on PATH.
+function executable(name) {
+  const setting = process.env[`INCHMM_${name.toUpperCase().replace('-', '_')}`];
+  if (setting) return setting;
+  for (const folder of (process.env.PATH || '').split(path.delimiter)) {
+    const candidate = path.join(folder, name);
+    if (fs.existsSync(candidate)) return candidate;
+  }
+  throw new Error(`${name} is not on PATH`);
+}
+
+// Chromium or Firefox, headless, with a profile of its own that goes with it; dark asks for
+// the dark colour scheme as a desktop would.
+async function launchBrowser({ dark = false } = {}) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'inchmm-browser-'));
+  let browser;
+  if (browserName === 'firefox') {
+    browser = await puppeteer.launch({
+      browser: 'firefox',
+      executablePath: executable('firefox-esr'),
+      headless: true,
+      userDataDir: profile,
+      extraPrefsFirefox: {
+        'ui.systemUsesDarkTheme': dark ? 1 : 0,
+        'layout.css.prefers-color-scheme.content-override': dark ? 0 : 1,
+        'dom.serviceWorkers.enabled': true,
+      },
+    });
+  } else {
+    // a closed network refuses Chromium's own connections, many at a time: none are made
+    const args = ['--no-first-run', '--disable-background-networking', '--disable-component-update',
+      '--disable-sync', '--disable-gpu', '--disable-quic', '--disable-features=Translate'];
+    if (dark) args.push('--force-dark-mode');
+    // Chromium starts as root only without its sandbox; the users are not root
+    if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+    browser = await puppeteer.launch({
+      executablePath: executable('chromium'), headless: true, userDataDir: profile, args,
+    });
+  }
+  const pid = browser.process().pid;
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    try {
+      process.kill(pid, 'SIGKILL');
+    } catch {
+      // ended already, as it should have
+    }
+    fs.rmSync(profile, { recursive: true, force: true });
+  };
+  return browser;
+}
+
+// A fresh page of the site, its core loaded.
+async function openPage(browser, url, { width = 800, height = 700 } = {}) {
+  const page = await browser.newPage();
+  await page.setViewport({ width, height });
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(message.text());
+  });
+  page.errors = errors;
+  await page.goto(url);
+  await page.waitForSelector('html[data-ready]');
+  return page;
+}
+
+// The box of that accessible name: an entry by its label, a result by its own name.
+async function box(page, name) {
+  const handle = await page.evaluateHandle((wanted) => {
+    const named = [...document.querySelectorAll('[aria-label]')]
+      .find((element) => element.getAttribute('aria-label') === wanted);
+    if (named) return named;
+    const label = [...document.querySelectorAll('label')]
+      .find((element) => element.textContent === wanted);
+    return label ? label.control : null;
+  }, name);
+  const element = handle.asElement();
+  if (!element) throw new Error(`no box is named "${name}"`);
+  return element;
+}
+
+async function textOf(page, name) {
+  const element = await box(page, name);
+  return element.evaluate((node) => ('value' in node && node.tagName === 'INPUT'
+    ? node.value : node.textContent));
+}
+
+// Waits until the box shows the text; on a time-out, says what it showed.
+async function waitForText(page, name, text) {
+  const element = await box(page, name);
+  try {
+    await page.waitForFunction((node, wanted) => node.textContent === wanted,
+      { timeout: 20000 }, element, text);
+  } catch (error) {
+    throw new Error(`"${name}" shows "${await textOf(page, name)}", not "${text}"`);
+  }
+}
+
+// Replaces the entry's text at once, as a paste does.
+async function paste(page, name, text) {
+  const element = await box(page, name);
+  await element.evaluate((node, pasted) => {
+    node.focus();
+    node.value = pasted;
+    node.dispatchEvent(new InputEvent('input', { inputType: 'insertFromPaste', bubbles: true }));
+  }, text);
+}
+
+// What the Linux build writes for each entry (the column by its first letter, then a tab).
+function linuxResults(lines) {
+  const output = execFileSync(process.env.INCHMM_CONVERT_LIST, {
+    input: lines.map((line) => `${line}\n`).join(''), maxBuffer: 64 << 20,
+  });
+  return output.toString('utf8').split('\n').slice(0, lines.length)
+    .map((line, index) => line.slice(lines[index].length + 1));
+}
+
+module.exports = {
+  browserName, expected, site, startServer, launchBrowser, openPage, box, textOf, waitForText,
+  paste, linuxResults,
+};

@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 The inchmm developers
+// SPDX-License-Identifier: MIT
+// A static server for the site on 127.0.0.1, as any web server would serve it; it prints its
+// port once it listens. With --isolated it serves the pages cross-origin isolated, so that
+// the browser's clock resolves microseconds.
+// usage: node server.js FOLDER [PORT] [--isolated]
+'use strict';
+const http = require('node:http');
+const fs = require('node:fs');
+const path = require('node:path');
+
+const args = process.argv.slice(2);
+const isolated = args.includes('--isolated');
+const [folder, port = '0'] = args.filter((arg) => arg !== '--isolated');
+const root = path.resolve(folder);
+const types = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json',
+  '.json': 'application/json',
+  '.png': 'image/png',
+  '.svg': 'image/svg+xml',
+};
+
+const server = http.createServer((request, response) => {
+  const name = decodeURIComponent(new URL(request.url, 'http://host').pathname);
+  let file = path.join(root, name);
+  if (!file.startsWith(root)) file = root;
+  if (file === root || name.endsWith('/')) file = path.join(file, 'index.html');
+  fs.readFile(file, (error, data) => {
+    if (error) {
+      response.writeHead(404, { 'Content-Type': 'text/plain' });
+      response.end('not found');
+      return;
+    }
+    const headers = {
+      'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+      'Cache-Control': 'no-cache',
+    };
+    if (isolated) {
+      headers['Cross-Origin-Opener-Policy'] = 'same-origin';
+      headers['Cross-Origin-Embedder-Policy'] = 'require-corp';
+    }
+    response.writeHead(200, headers);
+    response.end(data);
+  });
+});
+server.listen(Number(port), '127.0.0.1', () => {
+  console.log(server.address().port);
+});
+process.on('SIGTERM', () => server.close(() => process.exit(0)));
