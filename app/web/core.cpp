@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "windowdesign.h"
 
@@ -20,22 +21,23 @@ std::array<std::string, window_design::Columns.size()> shown;
 
 extern "C" {
 
-// Room for an entry of that many bytes, for the page to write into.
-char* inchmm_entry(std::size_t length) {
-  entry.resize(length);
+// Room for an entry of up to that many bytes, for the page to write into.
+char* inchmm_entry(std::size_t capacity) {
+  if (entry.size() < capacity) entry.resize(capacity);
   return entry.data();
 }
 
 // What a change of the column's entry does to its result box.
 enum Outcome : int { Rejected, Unchanged, Emptied, News };
 
-// The column's entry, as last written, converted: the result is left as it was for Rejected
-// (the page shows the message) and Unchanged, and to be shown otherwise; News, by the rule the
-// desktop windows follow, is a result a screen reader says.
-int inchmm_change(std::size_t column) {
-  if (column >= window_design::Columns.size()) return Rejected;
-  const std::optional<std::string> converted =
-      window_design::Convert(window_design::Columns[column], entry);
+// The column's entry, its first length bytes as the page last wrote them, converted: the
+// result is left as it was for Rejected (the page shows the message) and Unchanged, and to be
+// shown otherwise; News, by the rule the desktop windows follow, is a result a screen reader
+// says.
+int inchmm_change(std::size_t column, std::size_t length) {
+  if (column >= window_design::Columns.size() || length > entry.size()) return Rejected;
+  const std::optional<std::string> converted = window_design::Convert(
+      window_design::Columns[column], std::string_view(entry).substr(0, length));
   if (!converted) return Rejected;
   if (*converted == shown[column]) return Unchanged;
   const bool news = window_design::IsNews(shown[column], *converted);
@@ -43,9 +45,11 @@ int inchmm_change(std::size_t column) {
   return news ? News : Emptied;
 }
 
-// The entry, as last written, as the nearest fraction of an inch; its length in bytes.
-std::size_t inchmm_nearest(int denominator) {
-  result = window_design::NearestFractionLine(entry, denominator);
+// The entry's first length bytes as the nearest fraction of an inch; the line's length in bytes.
+std::size_t inchmm_nearest(std::size_t length, int denominator) {
+  if (length > entry.size()) length = 0;
+  result =
+      window_design::NearestFractionLine(std::string_view(entry).substr(0, length), denominator);
   return result.size();
 }
 

@@ -4,26 +4,51 @@
 // windows do; its result is written beneath the entry, or the message shows. The page itself,
 // its texts and which entry feeds which result, is written at build time from the window's
 // design table: nothing here names a control.
-import createCore from './inchmm-core.js';
-
+const coreFile = 'inchmm-core.wasm';
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 // the core's answers to a change, in the order it numbers them
 const [Rejected, Unchanged] = [0, 1];
 const precisionKey = 'inchmm.precision';
 
-const core = await createCore();
+// The core asks for two things: to be told when its memory grows, and to stop.
+const imports = {
+  env: { emscripten_notify_memory_growth() {} },
+  wasi_snapshot_preview1: {
+    proc_exit(code) {
+      throw new Error(`the core stopped (${code})`);
+    },
+  },
+};
 
+// Compiled while it downloads, where the server says it is WebAssembly; read whole otherwise.
+async function loadCore() {
+  const response = await fetch(coreFile);
+  try {
+    return (await WebAssembly.instantiateStreaming(response.clone(), imports)).instance;
+  } catch {
+    return (await WebAssembly.instantiate(await response.arrayBuffer(), imports)).instance;
+  }
+}
+
+const core = (await loadCore()).exports;
+core._initialize();
+
+// The entry's text in the core's memory as UTF-8; its length in bytes.
 function writeEntry(text) {
-  const bytes = encoder.encode(text);
-  // the core's memory may grow, and its view with it: the view is taken afterwards
-  const at = core._inchmm_entry(bytes.length);
-  core.HEAPU8.set(bytes, at);
+  const room = text.length * 3;
+  // the memory may grow, and a view of it must be taken afterwards
+  const at = core.inchmm_entry(room);
+  return encoder.encodeInto(text, new Uint8Array(core.memory.buffer, at, room)).written;
 }
 
 function coreResult() {
-  const at = core._inchmm_result();
-  return decoder.decode(core.HEAPU8.subarray(at, at + core._inchmm_result_length()));
+  const bytes = new Uint8Array(core.memory.buffer, core.inchmm_result(), core.inchmm_result_length());
+  // a result is mostly a few ASCII characters: no decoder for those
+  if (bytes.length <= 64 && bytes.every((byte) => byte < 0x80)) {
+    return String.fromCharCode(...bytes);
+  }
+  return decoder.decode(bytes);
 }
 
 const dialog = document.querySelector('dialog');
@@ -54,14 +79,12 @@ const nearestEntry = document.getElementById(precision.dataset.entry);
 const nearestLine = document.getElementById(precision.dataset.line);
 
 function showNearest() {
-  writeEntry(nearestEntry.value);
-  const length = core._inchmm_nearest(Number(precision.value));
+  const length = core.inchmm_nearest(writeEntry(nearestEntry.value), Number(precision.value));
   nearestLine.textContent = length === 0 ? '' : coreResult();
 }
 
 function change(entry, column, result) {
-  writeEntry(entry.value);
-  const outcome = core._inchmm_change(column);
+  const outcome = core.inchmm_change(column, writeEntry(entry.value));
   if (outcome === Rejected) {
     showInputError(entry);
     return;

@@ -1,18 +1,18 @@
 # SPDX-FileCopyrightText: 2026 The inchmm developers
 # SPDX-License-Identifier: MIT
-"""Writes the site's service worker: the files it caches, and a cache name that carries the
-version and a digest of every file, so that any change makes a new cache."""
+"""Writes the site's service worker: the files it caches, named after the folder it is given,
+and a cache name that carries the version and a digest of every one, so that any change
+makes a new cache.
+usage: make_service_worker.py TEMPLATE SITE VERSION OUTPUT FILE..."""
 import hashlib
 import json
 import pathlib
 import sys
 
 
-def main(template, site, version, output):
+def main(template, site, version, output, *names):
     site = pathlib.Path(site)
-    output = pathlib.Path(output)
-    names = sorted(path.relative_to(site).as_posix() for path in site.rglob("*")
-                   if path.is_file() and path != output)
+    names = sorted(names)
     digest = hashlib.sha256()
     for name in names:
         digest.update(name.encode() + b"\0" + (site / name).read_bytes() + b"\0")
@@ -21,7 +21,7 @@ def main(template, site, version, output):
     text = pathlib.Path(template).read_text(encoding="utf-8")
     text = text.replace("@CACHE_NAME@", f"inchmm-{version}-{digest.hexdigest()[:12]}")
     text = text.replace("@FILES@", json.dumps(files))
-    output.write_text(text, encoding="utf-8")
+    pathlib.Path(output).write_text(text, encoding="utf-8")
 
 
 if __name__ == "__main__":

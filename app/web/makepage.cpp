@@ -124,6 +124,8 @@ std::string Page() {
       "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
       "<link rel=\"icon\" href=\"inchmm.svg\" type=\"image/svg+xml\">\n"
       "<link rel=\"apple-touch-icon\" href=\"inchmm-192.png\">\n"
+      // the core downloads beside the page's own script, not after it
+      "<link rel=\"preload\" href=\"inchmm-core.wasm\" as=\"fetch\" crossorigin>\n"
       "<link rel=\"stylesheet\" href=\"design.css\">\n"
       "<link rel=\"stylesheet\" href=\"inchmm.css\">\n"
       "<script type=\"module\" src=\"inchmm.js\"></script>\n"

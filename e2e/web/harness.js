@@ -12,8 +12,9 @@ const puppeteer = require('puppeteer-core');
 
 const site = process.env.INCHMM_SITE;
 const browserName = process.env.INCHMM_BROWSER || 'chromium';
+// the desktop's end-to-end expectations, from the harness beside this one
 const expected = JSON.parse(execFileSync('python3', [path.join(__dirname, 'expected_json.py')],
-  { encoding: 'utf8' }));
+  { encoding: 'utf8', env: { ...process.env, PYTHONPATH: path.join(__dirname, '..') } }));
 
 // A server for the folder; on the port given, or on a free one.
 async function startServer(folder = site, { port = 0, isolated = false } = {}) {

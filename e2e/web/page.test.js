@@ -293,6 +293,36 @@ describe('axe-core, WCAG 2.2 A and AA', () => {
   });
 });
 
+describe('the credits and the results', () => {
+  // their first line; the homepage and the report address follow where they are set
+  const credits = process.env.INCHMM_CREDITS;
+  it('the credits open from the keyboard, before the entries in the tab order', async () => {
+    const page = await fresh();
+    await page.keyboard.press('Tab');
+    const focused = await page.evaluate(() => [document.activeElement.tagName, document.activeElement.getAttribute('aria-label')]);
+    assert.deepEqual(focused, ['SUMMARY', 'Credits']);
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('details[open]');
+    assert.equal(await page.$eval('details p', (line) => line.textContent), credits);
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.labels?.[0]?.textContent), INCHES);
+  });
+
+  it('the credits open at a touch', async () => {
+    const page = await fresh({ width: 320 });
+    await page.tap('summary');
+    await page.waitForSelector('details[open]');
+    assert.equal(await page.$eval('details', (node) => node.open), true);
+  });
+
+  it('a result is selected whole at a click, to be copied', async () => {
+    const page = await fresh();
+    await typeRoad(page, INCHES, [...'2.75']);
+    await (await box(page, MILLIMETRES_RESULT)).click();
+    assert.equal(await page.evaluate(() => window.getSelection().toString()), '69.85');
+  });
+});
+
 describe('the nearest fraction', () => {
   it('under the inch result, at the precision picked, remembered', async () => {
     const context = await freshContext();
@@ -340,7 +370,9 @@ describe('offline and updates', () => {
       // the next version: another service worker, another cache
       const worker = path.join(copy, 'serviceworker.js');
       fs.appendFileSync(path.join(copy, 'index.html'), '<!-- next -->\n');
-      execFileSync('python3', [process.env.INCHMM_MAKE_SERVICE_WORKER, process.env.INCHMM_SERVICE_WORKER_TEMPLATE, copy, 'next', worker]);
+      const cachedFiles = fs.readdirSync(copy).filter((name) => name !== 'serviceworker.js');
+      execFileSync('python3', [process.env.INCHMM_MAKE_SERVICE_WORKER,
+        process.env.INCHMM_SERVICE_WORKER_TEMPLATE, copy, 'next', worker, ...cachedFiles]);
       own = await startServer(copy, { port });
       const updated = await openPage(context, url);
       await updated.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());

@@ -9,3 +9,10 @@ if(INCHMM_LINUX_BUILD)
             WebAssembly ${CMAKE_CROSSCOMPILING_EMULATOR} "$<TARGET_FILE:convert_list>")
   set_tests_properties(same_results_as_linux PROPERTIES TIMEOUT 600)
 endif()
+
+if(INCHMM_BUILD_APP)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  add_test(NAME site_size
+    COMMAND "${Python3_EXECUTABLE}" "${CMAKE_CURRENT_LIST_DIR}/check_site_size.py"
+            "${INCHMM_SITE_DIR}" 102400)
+endif()

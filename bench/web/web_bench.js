@@ -1,0 +1,108 @@
+// SPDX-FileCopyrightText: 2026 The inchmm developers
+// SPDX-License-Identifier: MIT
+// The page beside a pure-JS page of the same markup, side by side in one run, in headless
+// Chromium with the CPU throttled 4 times, served cross-origin isolated so that the page's
+// clock resolves microseconds. Two figures, each the median of the rounds: from navigation to
+// the first result shown (an entry typed as soon as it exists), and from a key pressed until
+// its result is written.
+// usage: node web_bench.js SITE PURE_PAGE_FOLDER [ROUNDS]
+'use strict';
+const path = require('node:path');
+const { startServer, launchBrowser } = require('../../e2e/web/harness');
+
+const [site, pure, rounds = '15'] = process.argv.slice(2);
+const keystrokes = 40;
+
+// Before the page's own scripts: type into the first entry the moment it is parsed, and note
+// when its result first shows text, on the page's own clock from the navigation's start.
+function watchFirstResult() {
+  const watch = new MutationObserver(() => {
+    const entry = document.querySelector('input[data-column]');
+    const result = entry && document.getElementById(entry.dataset.result);
+    if (!result) return;
+    watch.disconnect();
+    new MutationObserver((changes, observer) => {
+      if (result.textContent === '') return;
+      window.firstResult = performance.now();
+      observer.disconnect();
+    }).observe(result, { childList: true, characterData: true, subtree: true });
+    entry.value = '2.75';
+    entry.dispatchEvent(new Event('input'));
+  });
+  watch.observe(document, { childList: true, subtree: true });
+}
+
+// Each key's latency: from the key event's own time stamp, when the browser took it in, until
+// its result is written; the keys take a digit off the entry and put it back.
+function watchKeystrokes() {
+  const entry = document.querySelector('input[data-column]');
+  const result = document.getElementById(entry.dataset.result);
+  window.latencies = [];
+  let pressed;
+  entry.addEventListener('keydown', (event) => { pressed = event.timeStamp; }, true);
+  new MutationObserver(() => {
+    if (pressed === undefined) return;
+    window.latencies.push(performance.now() - pressed);
+    pressed = undefined;
+  }).observe(result, { childList: true, characterData: true, subtree: true });
+  entry.focus();
+  entry.setSelectionRange(entry.value.length, entry.value.length);
+}
+
+async function timeKeystrokes(page, count) {
+  await page.evaluate(watchKeystrokes);
+  for (let key = 0; key < count; ++key) {
+    await page.keyboard.press(key % 2 === 0 ? 'Backspace' : '5');
+    await page.waitForFunction((done) => window.latencies.length === done, {}, key + 1);
+  }
+  return page.evaluate(() => window.latencies);
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+async function measure(browser, url) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const session = await page.createCDPSession();
+  await session.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  await page.evaluateOnNewDocument(watchFirstResult);
+  await page.goto(url);
+  await page.waitForFunction(() => window.firstResult !== undefined);
+  const isolated = await page.evaluate(() => crossOriginIsolated);
+  const first = await page.evaluate(() => window.firstResult);
+  const keystroke = median(await timeKeystrokes(page, keystrokes));
+  await context.close();
+  return { isolated, first, keystroke };
+}
+
+(async () => {
+  const root = path.dirname(path.resolve(site));
+  if (path.dirname(path.resolve(pure)) !== root) throw new Error('both pages must share a folder');
+  const server = await startServer(root, { isolated: true });
+  const browser = await launchBrowser();
+  const pages = { core: `${server.url}${path.basename(site)}/`, pure: `${server.url}${path.basename(pure)}/` };
+  const figures = { core: [], pure: [] };
+  try {
+    for (let round = 0; round < Number(rounds); ++round) {
+      for (const [name, url] of Object.entries(pages)) figures[name].push(await measure(browser, url));
+    }
+  } finally {
+    await browser.close();
+    await server.stop();
+  }
+  if (!figures.core.every((figure) => figure.isolated)) throw new Error('the pages were not cross-origin isolated');
+  const summary = {};
+  for (const [name, list] of Object.entries(figures)) {
+    summary[name] = { first: median(list.map((figure) => figure.first)),
+      keystroke: median(list.map((figure) => figure.keystroke)) };
+  }
+  const ms = (value) => `${value.toFixed(3)} ms`;
+  console.log(`${rounds} rounds each, CPU throttled 4 x, medians:`);
+  console.log(`navigation to first result: core ${ms(summary.core.first)}, pure JS ${ms(summary.pure.first)}, ` +
+    `${(summary.core.first / summary.pure.first).toFixed(2)} x`);
+  console.log(`a key to its result: core ${ms(summary.core.keystroke)}, pure JS ${ms(summary.pure.keystroke)}, ` +
+    `${(summary.core.keystroke / summary.pure.keystroke).toFixed(2)} x`);
+})().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});

@@ -1,0 +1,27 @@
+# SPDX-FileCopyrightText: 2026 The inchmm developers
+# SPDX-License-Identifier: MIT
+# What the page's tests and its benchmark run with: node, npm, Debian's Chromium and Firefox,
+# and the environment that tells the tests where the site, the browsers, the node modules (in
+# the build tree) and the Linux build's results are.
+inchmm_require_program(NODE node nodejs INCHMM_TEST_END_TO_END)
+inchmm_require_program(NPM npm npm INCHMM_TEST_END_TO_END)
+inchmm_require_program(CHROMIUM chromium chromium INCHMM_TEST_END_TO_END)
+inchmm_require_program(FIREFOX firefox-esr firefox-esr INCHMM_TEST_END_TO_END)
+if(NOT INCHMM_LINUX_BUILD)
+  message(FATAL_ERROR "the page's tests compare with a Linux build's results: set "
+    "INCHMM_LINUX_BUILD")
+endif()
+set(INCHMM_NODE_MODULES_DIR "${PROJECT_BINARY_DIR}/e2e/web/node_modules")
+set(INCHMM_WEB_TEST_ENVIRONMENT
+  "NODE_PATH=${INCHMM_NODE_MODULES_DIR}"
+  "INCHMM_SITE=${INCHMM_SITE_DIR}"
+  # the credits as the settings make them: the program, its version, the years and the makers
+  "INCHMM_CREDITS=${PROJECT_NAME} ${PROJECT_VERSION} © ${INCHMM_COPYRIGHT_YEARS} ${INCHMM_MAKERS}"
+  "INCHMM_CHROMIUM=${CHROMIUM}"
+  "INCHMM_FIREFOX_ESR=${FIREFOX}"
+  "INCHMM_CONVERT_LIST=${INCHMM_LINUX_BUILD}/tests/convert_list"
+  "INCHMM_MAKE_SERVICE_WORKER=${PROJECT_SOURCE_DIR}/app/web/make_service_worker.py"
+  "INCHMM_SERVICE_WORKER_TEMPLATE=${PROJECT_SOURCE_DIR}/app/web/serviceworker.js.in"
+  "TMPDIR=${PROJECT_BINARY_DIR}/web-tmp"
+  "HOME=${PROJECT_BINARY_DIR}/web-home")
+file(MAKE_DIRECTORY "${PROJECT_BINARY_DIR}/web-tmp" "${PROJECT_BINARY_DIR}/web-home")
