@@ -25,7 +25,7 @@ from inchmm_e2e.expected import (BOXES, DESCRIPTION, ENTRIES, ENTRY_BOX, FOCUS_R
                                  SCREENSHOT_ENTRIES, SCREENSHOT_RESULTS, SIZE, announced)
 from inchmm_e2e.screenshots import screenshot
 from inchmm_e2e.speech import (expect_no_notification, expect_spoken, notification,
-                               spoken_road, type_as_a_person)
+                               spoken_by_key, spoken_road, type_as_a_person)
 
 # Debian's openbox settings cut the title of a message box 191 pixels wide to "Erreu…saisie"
 MESSAGE_WIDTH = 200
@@ -245,7 +245,7 @@ def case_speech_roads(session):
             session.key("Tab")
             session.speech.wait_for(f"{DESCRIPTION[entry]}.")
         session.speech.set_mark()
-        type_as_a_person(session, typed)
+        type_as_a_person(session, typed, spoken_by_key(typed, announced(shown)))
         expect_spoken(session, f"{typed} typed into {entry}", spoken_road(typed, announced(shown)))
 
     # coming back to an entry says its name, its text and its result

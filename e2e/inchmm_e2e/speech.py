@@ -97,19 +97,33 @@ def expect_spoken(session, what, expected):
     print(f"Orca, for {what}: {' | '.join(expected)}")
 
 
-def spoken_road(typed, results):
+def spoken_by_key(typed, results):
+    """What Orca says for each key of a road: its echo, then its result when that is news."""
     said = []
     for key, result in zip(typed, results):
-        said.append(KEY_ECHO.get(key, key) + " ")
-        if result is not None:
-            said.append(notification(result))
+        said.append([KEY_ECHO.get(key, key) + " "]
+                    + ([notification(result)] if result is not None else []))
     return said
 
 
-def type_as_a_person(session, keys):
-    """One key at a time, as fast as a quick typist, without waiting for what Orca says."""
-    for key in keys:
+def spoken_road(typed, results):
+    return [line for key in spoken_by_key(typed, results) for line in key]
+
+
+def type_as_a_person(session, keys, heard=None):
+    """One key at a time, as fast as a quick typist. With heard, what Orca is to say for each
+    key (its echo, then its result where it has one), each key waits until Orca has said what
+    the keys before it made it say: a busy machine slows Orca's answer to each key, and Qt,
+    waiting for it, would otherwise hand over two keys at once, of which Orca says one result."""
+    said = []
+    for index, key in enumerate(keys):
+        if heard is not None and said:
+            wait_for(f"Orca to have said {said[-1]!r}",
+                     lambda: len(session.speech.since_mark()) >= len(said)
+                     and said[-1] in session.speech.since_mark())
         session.type(key)
+        if heard is not None:
+            said += heard[index]
         time.sleep(0.15)
 
 

@@ -103,6 +103,14 @@ async function openPage(browser, url, { width = 800, height = 700 } = {}) {
     if (message.type() === 'error') errors.push(message.text());
   });
   page.errors = errors;
+  // every address the page asks for, to check that none is another host's
+  page.requested = [];
+  page.on('request', (request) => page.requested.push(request.url()));
+  await page.evaluateOnNewDocument(() => {
+    window.policyViolations = [];
+    document.addEventListener('securitypolicyviolation',
+      (event) => window.policyViolations.push(`${event.violatedDirective} ${event.blockedURI}`));
+  });
   await page.goto(url);
   await page.waitForSelector('html[data-ready]');
   return page;
