@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The inchmm developers
 // SPDX-License-Identifier: MIT
-// The converter window as both front ends draw it: one row a control, in tab order, with its
+// The converter window as the front ends draw it: one row a control, in tab order, with its
 // kind, its place and size at 96 dots per inch, its font, its texts and what a screen reader
-// calls it. A front end walks the table; it holds no text, box, font or name of its own.
-// Texts are UTF-8.
+// calls it; then which entry feeds which result, and how. The Qt and Win32 windows draw the
+// boxes as they stand, the page from the same rows in a layout of its own. A front end walks
+// the table; it holds no text, box, font, name or pairing of its own. Texts are UTF-8.
 #pragma once
 
 #include <array>

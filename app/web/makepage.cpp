@@ -3,7 +3,7 @@
 // Writes the page from the window's design table, at build time: index.html, design.css (the
 // table's fonts) and the web app manifest, into the folder it is given. Every text of the page
 // comes from the table, and the page shows in full before the core has loaded.
-#include <cstdio>
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <string>
