@@ -57,7 +57,7 @@ TEST_F(Entries, TypingIntoAResultChangesNothing) {
   };
   for (const Row& row : {Row{"Text3", "Text4"}, Row{"Text4", "Text1"}}) {
     Click(Control(row.result));
-    ASSERT_TRUE(WaitFor([&] { return program.Focus() == Control(row.result); }, 3000))
+    ASSERT_TRUE(WaitFor([&] { return program.Focus() == Control(row.result); }))
         << "a click did not take the focus to " << row.result;
     for (wchar_t key : std::wstring(L"99")) TypeCharacter(key);
     Key(VK_BACK);

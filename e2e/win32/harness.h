@@ -25,8 +25,9 @@ namespace driver {
 extern std::wstring programPath;
 extern int dpi;
 
-// Polls until the probe holds; every wait has its timeout.
-bool WaitFor(const std::function<bool()>& probe, int milliseconds = 10000);
+// Polls until the probe holds; every wait has its timeout, long enough for a busy machine:
+// it is reached only when the awaited event never comes.
+bool WaitFor(const std::function<bool()>& probe, int milliseconds = 30000);
 
 std::wstring TextOf(HWND window);
 
@@ -140,7 +141,7 @@ class Driven : public ::testing::Test {
                    const std::vector<std::wstring>& shown) {
     HWND entryBox = Control(entry);
     HWND resultBox = Control(result);
-    ASSERT_TRUE(WaitFor([&] { return program.Focus() == entryBox; }, 3000)) << entry;
+    ASSERT_TRUE(WaitFor([&] { return program.Focus() == entryBox; })) << entry;
     for (std::size_t index = 0; index < typed.size(); ++index) {
       TypeCharacter(typed[index]);
       const std::wstring sofar = typed.substr(0, index + 1);

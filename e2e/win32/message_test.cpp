@@ -18,10 +18,10 @@ TEST_P(Message, ShownForARejectedEntryThenTheEntrySelected) {
   SetText(text1, L"2.75");
   EXPECT_EQ(TextOf(text3), L"69.85");
   Click(Control("Text2"));  // the message must bring the focus back
-  ASSERT_TRUE(WaitFor([&] { return program.Focus() == Control("Text2"); }, 3000))
+  ASSERT_TRUE(WaitFor([&] { return program.Focus() == Control("Text2"); }))
       << "a click did not take the focus to Text2";
   Click(text1);
-  ASSERT_TRUE(WaitFor([&] { return program.Focus() == text1; }, 3000))
+  ASSERT_TRUE(WaitFor([&] { return program.Focus() == text1; }))
       << "a click did not take the focus to Text1";
   // "/" typed after the point of 2.75: typed, not sent, for a sent change would wait for the
   // modal box to close

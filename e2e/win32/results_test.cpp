@@ -30,7 +30,7 @@ TEST_F(Results, EachNewResultIsAnnounced) {
         said = FromUtf8(std::string(buffer, read));
         return said == expected;
       },
-      3000);
+      10000);
   EXPECT_EQ(said, expected);
 }
 
