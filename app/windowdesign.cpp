@@ -65,6 +65,10 @@ std::optional<std::string> Convert(const Column& column, std::string_view entry)
   return conversion::MillimetresToInches(entry);
 }
 
+std::string NearestPrecisionText(int denominator) {
+  return "1/" + std::to_string(denominator) + " in";
+}
+
 std::string NearestFractionLine(std::string_view millimetreEntry, int denominator) {
   // a fraction or whole inches already: a decimal result has a point and no stroke
   const std::string result = conversion::MillimetresToInches(millimetreEntry);

@@ -149,6 +149,8 @@ std::optional<std::string> Convert(const Column& column, std::string_view entry)
 inline constexpr char NearestLabel[] = "Nearest fraction to";
 inline constexpr std::array<int, 4> NearestPrecisions{8, 16, 32, 64};
 inline constexpr int NearestDefaultPrecision = 16;
+// How the choice of a precision reads: "1/16 in".
+std::string NearestPrecisionText(int denominator);
 // "3.15/16 in, which is 0.0125 mm longer (100.0125 mm)"; "" where the inch result is exact
 // already, or where there is no such fraction.
 std::string NearestFractionLine(std::string_view millimetreEntry, int denominator);
@@ -157,6 +159,8 @@ std::string NearestFractionLine(std::string_view millimetreEntry, int denominato
 inline constexpr char MessageTitle[] = "Erreur de saisie";
 inline constexpr char MessageFirstLine[] = "Le format de saisie est : ";
 inline constexpr char MessageSecondLine[] = "xx.yy/zz ou xx.yy";
+// Its one button, as the desktops' message boxes label it themselves; the page's says so too.
+inline constexpr char MessageButton[] = "OK";
 
 // The prompt, its lines joined by the platform's line break ("\r\n" on Windows).
 std::string MessagePrompt(std::string_view lineBreak);

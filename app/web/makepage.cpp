@@ -96,8 +96,8 @@ std::string ColumnHtml(std::size_t index, design::Row heading) {
             "\" data-line=\"Nearest\">\n";
     for (const int precision : design::NearestPrecisions) {
       html += "<option value=\"" + std::to_string(precision) + "\"" +
-              (precision == design::NearestDefaultPrecision ? " selected" : "") + ">1/" +
-              std::to_string(precision) + " in</option>\n";
+              (precision == design::NearestDefaultPrecision ? " selected" : "") + ">" +
+              Escaped(design::NearestPrecisionText(precision)) + "</option>\n";
     }
     html += "</select>\n<p id=\"Nearest\" class=\"nearest-line\"></p>\n</div>\n";
   }
@@ -139,8 +139,9 @@ std::string Page() {
       "<dialog id=\"InputError\" lang=\"fr\" aria-labelledby=\"InputError-title\" "
       "aria-describedby=\"InputError-prompt\">\n<h2 id=\"InputError-title\">" +
       Escaped(design::MessageTitle) + "</h2>\n<div id=\"InputError-prompt\">" +
-      Paragraphs(design::MessagePrompt("\n")) +
-      "</div>\n<button type=\"button\">OK</button>\n"
+      Paragraphs(design::MessagePrompt("\n")) + "</div>\n<button type=\"button\">" +
+      Escaped(design::MessageButton) +
+      "</button>\n"
       "</dialog>\n</body>\n</html>\n";
   return html;
 }
