@@ -46,8 +46,14 @@ unshare --mount --propagation private sh -c '
   mount -t tmpfs tmpfs "$root/tmp"
   mount -t tmpfs tmpfs "$root/dev/shm"
   cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
+  # the certificate authorities this machine adds, which its network may need (the npm registry)
+  if ls /usr/local/share/ca-certificates/*.crt >/dev/null 2>&1; then
+    cp /usr/local/share/ca-certificates/*.crt "$root/usr/local/share/ca-certificates/"
+    chroot "$root" update-ca-certificates >/dev/null
+  fi
   exec chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    HOME=/root LANG=C.UTF-8 CI=true sh -c "cd /work/inchmm && $2"
+    HOME=/root LANG=C.UTF-8 CI=true NODE_EXTRA_CA_CERTS=/etc/ssl/certs/ca-certificates.crt \
+    sh -c "cd /work/inchmm && $2"
 ' sh "$root" "$command" || status=$?
 echo "fresh Debian 12 tree: \"$command\" ended with $status after $(( $(date +%s) - started )) s"
 exit "$status"
