@@ -30,13 +30,13 @@ bool WaitFor(const std::function<bool()>& probe, int milliseconds) {
 std::wstring TextOf(HWND window) {
   // WM_GETTEXT is answered even while the program shows its modal message box
   DWORD_PTR length = 0;
-  if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length)) {
+  if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, AnswerTimeout, &length)) {
     return L"(no answer)";
   }
   std::wstring text(length + 1, L'\0');
   DWORD_PTR copied = 0;
   SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
-                      SMTO_ABORTIFHUNG, 5000, &copied);
+                      SMTO_NORMAL, AnswerTimeout, &copied);
   text.resize(copied);
   return text;
 }
@@ -110,8 +110,8 @@ void Click(HWND window) {
 
 void SetText(HWND box, const wchar_t* text) {
   DWORD_PTR ignored;
-  SendMessageTimeoutW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 10000,
-                      &ignored);
+  SendMessageTimeoutW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text), SMTO_NORMAL,
+                      AnswerTimeout, &ignored);
 }
 
 HWND FindMessageBox() {

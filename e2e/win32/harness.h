@@ -29,6 +29,10 @@ extern int dpi;
 // it is reached only when the awaited event never comes.
 bool WaitFor(const std::function<bool()>& probe, int milliseconds = 30000);
 
+// How long a message sent to the program may take to be answered: the program may be slow
+// under load (a long entry in Wine's edit control takes seconds), never hung.
+inline constexpr UINT AnswerTimeout = 60000;
+
 std::wstring TextOf(HWND window);
 
 std::wstring ClassOf(HWND window);

@@ -68,7 +68,7 @@ TEST_P(Message, ShownForARejectedEntryThenTheEntrySelected) {
   DWORD start = 0, end = 0;
   DWORD_PTR ignored;
   SendMessageTimeoutW(text1, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-                      reinterpret_cast<LPARAM>(&end), SMTO_ABORTIFHUNG, 5000, &ignored);
+                      reinterpret_cast<LPARAM>(&end), SMTO_NORMAL, AnswerTimeout, &ignored);
   EXPECT_EQ(TextOf(text1), L"2./75") << "Text1 keeps the text as typed";
   EXPECT_EQ(start, 0u) << "the selection start";
   EXPECT_EQ(end, 5u) << "the selection end";
