@@ -119,18 +119,19 @@ void NameControls(Window& window, const ControlAt& controlAt) {
   window.Label4 = controlAt(Label4);
 }
 
-// Each entry converts into the result box beneath it, with its own conversion. An inch entry
-// that cannot be read is rejected: the message shows, and the entry gets the focus back with
-// its whole text selected, its result left as it was.
+// Each entry, under its column's heading, converts into the result box beneath it, with its
+// own conversion. An inch entry that cannot be read is rejected: the message shows, and the
+// entry gets the focus back with its whole text selected, its result left as it was.
 enum class Conversion { InchesToMillimetres, MillimetresToInches };
 struct Column {
+  Row heading;
   Row entry;
   Row result;
   Conversion conversion;
 };
 inline constexpr std::array<Column, 2> Columns{{
-    {Text1, Text3, Conversion::InchesToMillimetres},
-    {Text2, Text4, Conversion::MillimetresToInches},
+    {Label2, Text1, Text3, Conversion::InchesToMillimetres},
+    {Label3, Text2, Text4, Conversion::MillimetresToInches},
 }};
 
 // The column an entry heads, or nullptr for any other row.

@@ -28,21 +28,21 @@ char* inchmm_entry(std::size_t capacity) {
 }
 
 // What a change of the column's entry does to its result box.
-enum Outcome : int { Rejected, Unchanged, Emptied, News };
+enum Outcome : int { Rejected, Unchanged, Changed };
 
 // The column's entry, its first length bytes as the page last wrote them, converted: the
 // result is left as it was for Rejected (the page shows the message) and Unchanged, and to be
-// shown otherwise; News, by the rule the desktop windows follow, is a result a screen reader
-// says.
+// shown when Changed. The result box is a live region, which says what is written into it
+// unless it is empty: with nothing written for an unchanged result, what it says is news as
+// the desktop windows have it (window_design::IsNews).
 int inchmm_change(std::size_t column, std::size_t length) {
   if (column >= window_design::Columns.size() || length > entry.size()) return Rejected;
   const std::optional<std::string> converted = window_design::Convert(
       window_design::Columns[column], std::string_view(entry).substr(0, length));
   if (!converted) return Rejected;
   if (*converted == shown[column]) return Unchanged;
-  const bool news = window_design::IsNews(shown[column], *converted);
   result = shown[column] = *converted;
-  return news ? News : Emptied;
+  return Changed;
 }
 
 // The entry's first length bytes as the nearest fraction of an inch; the line's length in bytes.

@@ -4,11 +4,12 @@
 // windows do; its result is written beneath the entry, or the message shows. The page itself,
 // its texts and which entry feeds which result, is written at build time from the window's
 // design table: nothing here names a control.
-const coreFile = 'inchmm-core.wasm';
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 // the core's answers to a change, in the order it numbers them
 const [Rejected, Unchanged] = [0, 1];
+// the core, as the page has it fetched beside its own script
+const coreFile = document.querySelector('link[rel=preload][as=fetch]').href;
 const precisionKey = 'inchmm.precision';
 
 // The core asks for two things: to be told when its memory grows, and to stop.
@@ -43,12 +44,7 @@ function writeEntry(text) {
 }
 
 function coreResult() {
-  const bytes = new Uint8Array(core.memory.buffer, core.inchmm_result(), core.inchmm_result_length());
-  // a result is mostly a few ASCII characters: no decoder for those
-  if (bytes.length <= 64 && bytes.every((byte) => byte < 0x80)) {
-    return String.fromCharCode(...bytes);
-  }
-  return decoder.decode(bytes);
+  return decoder.decode(new Uint8Array(core.memory.buffer, core.inchmm_result(), core.inchmm_result_length()));
 }
 
 const dialog = document.querySelector('dialog');
@@ -78,20 +74,22 @@ const precision = document.querySelector('select[data-entry]');
 const nearestEntry = document.getElementById(precision.dataset.entry);
 const nearestLine = document.getElementById(precision.dataset.line);
 
-function showNearest() {
-  const length = core.inchmm_nearest(writeEntry(nearestEntry.value), Number(precision.value));
+// the entry's length as written, where its change has just written it
+function showNearest(entryLength = writeEntry(nearestEntry.value)) {
+  const length = core.inchmm_nearest(entryLength, Number(precision.value));
   nearestLine.textContent = length === 0 ? '' : coreResult();
 }
 
 function change(entry, column, result) {
-  const outcome = core.inchmm_change(column, writeEntry(entry.value));
+  const length = writeEntry(entry.value);
+  const outcome = core.inchmm_change(column, length);
   if (outcome === Rejected) {
     showInputError(entry);
     return;
   }
   // a live region says what is written into it: the same text is not written again
   if (outcome !== Unchanged) result.textContent = coreResult();
-  if (entry === nearestEntry) showNearest();
+  if (entry === nearestEntry) showNearest(length);
 }
 
 try {

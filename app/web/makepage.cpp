@@ -1,13 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The inchmm developers
 // SPDX-License-Identifier: MIT
 // Writes the page from the window's design table, at build time: index.html, design.css (the
-// table's fonts) and the web app manifest, into the folder it is given. Every text of the page
-// comes from the table, and the page shows in full before the core has loaded.
+// table's fonts) and the web app manifest with the icons of the sizes it is given, into the
+// folder it is given. Every text of the page comes from the table, and the page shows in full
+// before the core (INCHMM_CORE_FILE, beside the page) has loaded.
+// usage: make_page FOLDER ICON_SIZE...
 #include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "credits.h"
 #include "windowdesign.h"
@@ -50,13 +53,12 @@ std::string Quoted(std::string_view text) {
 }
 
 // Each line of a text, as paragraphs.
-std::string Paragraphs(std::string_view text, std::string_view attributes = "") {
+std::string Paragraphs(std::string_view text) {
   std::string html;
   std::size_t start = 0;
   while (start <= text.size()) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
-    html +=
-        "<p" + std::string(attributes) + ">" + Escaped(text.substr(start, end - start)) + "</p>";
+    html += "<p>" + Escaped(text.substr(start, end - start)) + "</p>";
     start = end + 1;
   }
   return html;
@@ -64,17 +66,24 @@ std::string Paragraphs(std::string_view text, std::string_view attributes = "") 
 
 const design::Control& Row(design::Row row) { return design::Controls[row]; }
 
+// The control that shows the credits.
+const design::Control& CreditsControl() {
+  return *std::find_if(
+      design::Controls.begin(), design::Controls.end(),
+      [](const design::Control& control) { return control.tooltip == design::Tooltip::Credits; });
+}
+
 // An entry and the result beneath it, under the column's heading.
-std::string ColumnHtml(std::size_t index, design::Row heading) {
-  const design::Column& column = design::Columns[index];
+std::string ColumnHtml(const design::Column& column) {
+  const std::size_t index = static_cast<std::size_t>(&column - design::Columns.data());
+  const design::Control& heading = Row(column.heading);
   const design::Control& entry = Row(column.entry);
   const design::Control& result = Row(column.result);
   const std::string entryId(entry.name), resultId(result.name);
   // inches are typed with "/", "." and a space: a full keyboard; millimetres on a number pad
   const bool inches = column.conversion == design::Conversion::InchesToMillimetres;
-  std::string html = "<section class=\"column\" aria-label=\"" +
-                     Escaped(Row(heading).accessibleName) + "\">\n<h2>" +
-                     Escaped(Row(heading).text) + "</h2>\n";
+  std::string html = "<section class=\"column\" aria-label=\"" + Escaped(heading.accessibleName) +
+                     "\">\n<h2>" + Escaped(heading.text) + "</h2>\n";
   html += "<label for=\"" + entryId + "\">" + Escaped(entry.accessibleName) + "</label>\n";
   html += "<input id=\"" + entryId + "\" type=\"text\" inputmode=\"" +
           (inches ? "text" : "decimal") + "\" data-column=\"" + std::to_string(index) +
@@ -105,7 +114,7 @@ std::string ColumnHtml(std::size_t index, design::Row heading) {
 }
 
 std::string Page() {
-  const design::Control& credits = Row(design::Label4);
+  const design::Control& credits = CreditsControl();
   std::string html =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
@@ -125,7 +134,8 @@ std::string Page() {
       "<link rel=\"icon\" href=\"inchmm.svg\" type=\"image/svg+xml\">\n"
       "<link rel=\"apple-touch-icon\" href=\"inchmm-192.png\">\n"
       // the core downloads beside the page's own script, not after it
-      "<link rel=\"preload\" href=\"inchmm-core.wasm\" as=\"fetch\" crossorigin>\n"
+      "<link rel=\"preload\" href=\"" INCHMM_CORE_FILE
+      "\" as=\"fetch\" crossorigin>\n"
       "<link rel=\"stylesheet\" href=\"design.css\">\n"
       "<link rel=\"stylesheet\" href=\"inchmm.css\">\n"
       "<script type=\"module\" src=\"inchmm.js\"></script>\n"
@@ -134,7 +144,8 @@ std::string Page() {
   html += "<details class=\"credits\">\n<summary aria-label=\"" + Escaped(credits.accessibleName) +
           "\">" + Escaped(credits.text) + "</summary>\n" + Paragraphs(design::CreditsText()) +
           "\n</details>\n</header>\n<div class=\"columns\">\n";
-  html += ColumnHtml(0, design::Label2) + ColumnHtml(1, design::Label3) + "</div>\n</main>\n";
+  for (const design::Column& column : design::Columns) html += ColumnHtml(column);
+  html += "</div>\n</main>\n";
   html +=
       "<dialog id=\"InputError\" lang=\"fr\" aria-labelledby=\"InputError-title\" "
       "aria-describedby=\"InputError-prompt\">\n<h2 id=\"InputError-title\">" +
@@ -161,10 +172,9 @@ std::string DesignCss() {
   return css;
 }
 
-std::string Manifest() {
+std::string Manifest(const std::vector<std::string>& iconSizes) {
   std::string icons;
-  for (const int size : {192, 512}) {
-    const std::string pixels = std::to_string(size);
+  for (const std::string& pixels : iconSizes) {
     icons += std::string(icons.empty() ? "" : ",\n") + "    {\"src\": \"inchmm-" + pixels +
              ".png\", \"sizes\": \"" + pixels + "x" + pixels +
              "\", \"type\": \"image/png\", \"purpose\": \"any\"}";
@@ -187,14 +197,15 @@ bool Write(const std::string& folder, const char* name, const std::string& text)
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 2) {
-    std::cerr << "usage: make_page FOLDER\n";
+  if (argc < 3) {
+    std::cerr << "usage: make_page FOLDER ICON_SIZE...\n";
     return 2;
   }
   const std::string folder = argv[1];
+  const std::vector<std::string> iconSizes(argv + 2, argv + argc);
   const bool written = Write(folder, "index.html", Page()) &&
                        Write(folder, "design.css", DesignCss()) &&
-                       Write(folder, "manifest.webmanifest", Manifest());
+                       Write(folder, "manifest.webmanifest", Manifest(iconSizes));
   if (!written) std::cerr << "make_page: cannot write into " << folder << "\n";
   return written ? 0 : 1;
 }

@@ -1,12 +1,11 @@
 # SPDX-FileCopyrightText: 2026 The inchmm developers
 # SPDX-License-Identifier: MIT
-"""Writes the benchmark's yardstick: the site's page and styles as they are, its script
-replaced by pure.js, and without the core or the service worker."""
+"""Writes the benchmark's yardstick: the site's page, styles and pictures as they are, its
+script replaced by pure.js, without the core, its preload, or any other script."""
 import pathlib
+import re
 import shutil
 import sys
-
-LEFT_OUT = {"inchmm.js", "inchmm-core.js", "inchmm-core.wasm", "serviceworker.js"}
 
 
 def main(site, script, output):
@@ -14,14 +13,15 @@ def main(site, script, output):
     shutil.rmtree(output, ignore_errors=True)
     output.mkdir(parents=True)
     for path in site.iterdir():
-        if path.name not in LEFT_OUT:
+        if path.suffix not in (".js", ".wasm"):
             shutil.copy(path, output / path.name)
     page = (site / "index.html").read_text(encoding="utf-8")
-    wiring = '<script type="module" src="inchmm.js"></script>'
-    if wiring not in page:
-        sys.exit("the page no longer loads inchmm.js as it did")
-    (output / "index.html").write_text(
-        page.replace(wiring, '<script type="module" src="pure.js"></script>'), encoding="utf-8")
+    page, preloads = re.subn(r'<link rel="preload"[^>]*>\n', "", page)
+    page, scripts = re.subn(r'<script type="module" src="[^"]*">',
+                            '<script type="module" src="pure.js">', page)
+    if (preloads, scripts) != (1, 1):
+        sys.exit("the page no longer preloads its core and loads one script, as it did")
+    (output / "index.html").write_text(page, encoding="utf-8")
     shutil.copy(script, output / "pure.js")
 
 

@@ -207,7 +207,6 @@ describe('what a screen reader is given', () => {
     const road = expected.ROADS.find(([entry]) => entry === INCHES)[2];
     // the road's results, each said once: "1" and "1." give 25.4 once
     assert.deepEqual(said, road.filter((result, index) => result && result !== road[index - 1]));
-    await page.close();
   });
 
   it('the accessibility tree of the results and the message', { skip: !chromium && 'Chromium exposes its tree to puppeteer' }, async () => {
@@ -241,7 +240,6 @@ describe('what a screen reader is given', () => {
     assert.deepEqual(buttons, expected.MESSAGE_BUTTONS);
     // while the message is open, nothing else of the page is there to be read
     assert.equal(tree.some((node) => node.role === 'textbox'), false);
-    await page.close();
   });
 });
 
@@ -277,8 +275,7 @@ describe('axe-core, WCAG 2.2 A and AA', () => {
         assert.deepEqual(await violations(page), []);
         // nothing wider than the window: no sideways scrolling
         assert.equal(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), true);
-        await page.close();
-      });
+          });
     }
   }
 
@@ -290,8 +287,7 @@ describe('axe-core, WCAG 2.2 A and AA', () => {
         assert.equal(await page.evaluate(() => matchMedia('(prefers-color-scheme: dark)').matches), true);
         await reach(page);
         assert.deepEqual(await violations(page), []);
-        await page.close();
-      }
+          }
     } finally {
       await dark.close();
     }
@@ -306,6 +302,8 @@ describe('axe-core, WCAG 2.2 A and AA', () => {
         return { node: node.id || node.tagName, width: box.width, height: box.height,
           font: parseFloat(getComputedStyle(node).fontSize) };
       }));
+    // both entries, the precision and the credits at least
+    assert.ok(sizes.length >= 4, JSON.stringify(sizes));
     for (const size of sizes) {
       assert.ok(size.width >= 24 && size.height >= 24, `${size.node} is ${size.width} x ${size.height}`);
       if (size.node !== 'SUMMARY') assert.ok(size.font >= 16, `${size.node} has ${size.font} px text`);
@@ -315,7 +313,6 @@ describe('axe-core, WCAG 2.2 A and AA', () => {
       node.getAttribute('autocapitalize'), node.getAttribute('autocorrect')]));
     assert.deepEqual(keyboards, [[INCHES, 'text', 'off', false, 'off', 'off'],
       [MILLIMETRES, 'decimal', 'off', false, 'off', 'off']]);
-    await page.close();
   });
 });
 
@@ -433,7 +430,6 @@ describe('the manifest', () => {
     assert.equal(manifest.display, 'standalone');
     assert.deepEqual(manifest.sizes, ['192x192', '512x512']);
     assert.deepEqual(manifest.declared, manifest.sizes);
-    await page.close();
   });
 
   it('Chromium finds the page installable', { skip: !chromium && 'Chromium alone reports it' }, async () => {
@@ -445,7 +441,6 @@ describe('the manifest', () => {
     assert.deepEqual(installabilityErrors, []);
     const { errors } = await session.send('Page.getAppManifest');
     assert.deepEqual(errors, []);
-    await page.close();
   });
 });
 
@@ -470,7 +465,6 @@ describe('what no one should type', () => {
       const shorter = linuxResults([`${entry === INCHES ? 'I' : 'M'}\t${text.slice(0, -1)}`])[0];
       await waitForText(page, RESULT_OF[entry], shorter);
       assert.deepEqual(page.errors, []);
-      await page.close();
-    });
+      });
   });
 });

@@ -123,17 +123,23 @@ TEST(Table, EachNameOnce) {
   }
 }
 
-// Each column is an entry over its result, and no box is in two columns.
+// Each column is a heading over an entry over its result, and no control is in two columns.
 TEST(Table, ColumnsPairAnEntryWithTheResultBeneathIt) {
   std::set<std::size_t> rows;
   for (const window_design::Column& column : window_design::Columns) {
+    const window_design::Control& heading = window_design::Controls[column.heading];
     const window_design::Control& entry = window_design::Controls[column.entry];
     const window_design::Control& result = window_design::Controls[column.result];
     SCOPED_TRACE(entry.name);
+    EXPECT_EQ(heading.kind, window_design::Kind::Label);
+    EXPECT_LT(heading.box.top, entry.box.top);
+    EXPECT_GE(heading.box.left, entry.box.left);
+    EXPECT_LE(heading.box.left + heading.box.width, entry.box.left + entry.box.width);
     EXPECT_EQ(entry.kind, window_design::Kind::Entry);
     EXPECT_EQ(result.kind, window_design::Kind::Result);
     EXPECT_EQ(result.box.left, entry.box.left);
     EXPECT_GT(result.box.top, entry.box.top);
+    EXPECT_TRUE(rows.insert(column.heading).second);
     EXPECT_TRUE(rows.insert(column.entry).second);
     EXPECT_TRUE(rows.insert(column.result).second);
     EXPECT_EQ(window_design::ColumnOf(column.entry), &column);
