@@ -265,6 +265,10 @@ def case_speech_emptied(session):
     expect_spoken(session, "2", ["2 ", notification("50.8")])
     session.speech.set_mark()
     session.key("ctrl+a")
+    # the next key once Orca has said the selection ("2", "selected", or "entire document
+    # selected"): a busy Orca would otherwise meet both keys at once and say neither the
+    # selection nor its deletion
+    session.speech.wait_for(lambda said: said.endswith("selected"), "the selection")
     session.key("BackSpace")
     wait_for(f"{INCHES} to be empty", lambda: session.text_of(INCHES) == "")
     wait_for("the result to be empty", lambda: session.text_of(MILLIMETRES_RESULT) == "")

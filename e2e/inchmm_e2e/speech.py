@@ -38,8 +38,15 @@ class SpeechLog:
     def set_mark(self):
         self.mark = len(self.all())
 
-    def wait_for(self, utterance):
-        wait_for(f"Orca to say {utterance!r}", lambda: utterance in self.since_mark())
+    def wait_for(self, utterance, what=None):
+        """Waits until Orca has said the utterance since the mark, or, for a function, an
+        utterance it accepts (what says which)."""
+        heard = utterance if callable(utterance) else lambda said: said == utterance
+        try:
+            wait_for(f"Orca to say {what or repr(utterance)}",
+                     lambda: any(heard(said) for said in self.since_mark()))
+        except Failure as failure:
+            raise Failure(f"{failure}; said {self.since_mark()!r}") from None
 
 
 def start_orca(session, home):
