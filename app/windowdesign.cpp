@@ -55,13 +55,11 @@ Colour FocusRing(Colour highlight, Colour text, Colour window) {
   return ContrastRatio(highlight, window) >= LeastContrast ? highlight : text;
 }
 
-std::optional<std::string> Convert(const Column& column, std::string_view entry) {
-  switch (column.conversion) {
-    case Conversion::InchesToMillimetres:
-      return conversion::InchesToMillimetres(entry);
-    case Conversion::MillimetresToInches:
-      break;
-  }
+std::optional<std::string> Text1_Change(std::string_view entry) {
+  return conversion::InchesToMillimetres(entry);
+}
+
+std::optional<std::string> Text2_Change(std::string_view entry) {
   return conversion::MillimetresToInches(entry);
 }
 
@@ -69,10 +67,13 @@ std::string NearestPrecisionText(int denominator) {
   return "1/" + std::to_string(denominator) + " in";
 }
 
-std::string NearestFractionLine(std::string_view millimetreEntry, int denominator) {
+std::string NearestFractionLine(std::string_view millimetreEntry, std::string_view inchResult,
+                                int denominator) {
   // a fraction or whole inches already: a decimal result has a point and no stroke
-  const std::string result = conversion::MillimetresToInches(millimetreEntry);
-  if (result.find('/') != std::string::npos || result.find('.') == std::string::npos) return {};
+  if (inchResult.find('/') != std::string_view::npos ||
+      inchResult.find('.') == std::string_view::npos) {
+    return {};
+  }
   const auto nearest = conversion::NearestFractionOf(millimetreEntry, denominator);
   if (!nearest || nearest->error == "0") return {};
   const std::string length = conversion::InchesToMillimetres(nearest->inches).value_or("");

@@ -28,10 +28,11 @@ struct Box {
   int left, top, width, height;
 };
 
-// Arial throughout. The window's default font, which Text1 and Label4 use, is Text: the face
-// and size of Text2, so that both entries look alike.
+// Arial throughout. The window's own font, which Text1 and Label4 use, is WindowFont: the
+// face and size of Text2, so that both entries look alike.
 inline constexpr char FontFace[] = "Arial";
 enum class Font { Title, Text, Bold };
+inline constexpr Font WindowFont = Font::Text;
 struct FontSize {
   double points;
   bool bold;
@@ -68,17 +69,14 @@ struct Control {
   std::string_view accessibleDescription;
 };
 
-// The rows of Controls, named as the controls are: the one place that says which row is which.
-enum Row : std::size_t { Label1, Text1, Text2, Text3, Text4, Label2, Label3, Label4, Rows };
-
 // In tab order. One row a line, as a table reads.
 // clang-format off
-inline constexpr std::array<Control, Rows> Controls{{
+inline constexpr std::array<Control, 8> Controls{{
   // name     kind         box                  font         centred  text (at start)
   //          tooltip             accessible name and description
   {"Label1", Kind::Label,  {8, 8, 233, 25},    Font::Title, true,    "Converter",
              Tooltip::None,      "Converter", ""},
-  {"Text1",  Kind::Entry,  {8, 56, 113, 19},   Font::Text,  false,   "",
+  {"Text1",  Kind::Entry,  {8, 56, 113, 19},   WindowFont,  false,   "",
              Tooltip::InchEntry, "Inches", ""},
   {"Text2",  Kind::Entry,  {128, 56, 113, 19}, Font::Text,  false,   "",
              Tooltip::None,      "Millimeters", "Enter a length in millimeters"},
@@ -90,49 +88,49 @@ inline constexpr std::array<Control, Rows> Controls{{
              Tooltip::None,      "Inches to millimeters", ""},
   {"Label3", Kind::Label,  {136, 40, 97, 17},  Font::Text,  true,    "Millimeters / Inches",
              Tooltip::None,      "Millimeters to inches", ""},
-  {"Label4", Kind::Label,  {232, 8, 17, 17},   Font::Text,  false,   "\u00A9",
+  {"Label4", Kind::Label,  {232, 8, 17, 17},   WindowFont,  false,   "\u00A9",
              Tooltip::Credits,   "Credits", ""},
 }};
 // clang-format on
+inline constexpr std::size_t Rows = Controls.size();
 
-constexpr bool RowsAreNamed() {
-  constexpr std::array<std::string_view, Rows> names{"Label1", "Text1",  "Text2",  "Text3",
-                                                     "Text4",  "Label2", "Label3", "Label4"};
+// The row of the control of that name; a name the table lacks does not compile where the row is
+// a constant.
+constexpr std::size_t RowOf(std::string_view name) {
   for (std::size_t row = 0; row < Rows; ++row) {
-    if (Controls[row].name != names[row]) return false;
+    if (Controls[row].name == name) return row;
   }
-  return true;
-}
-static_assert(RowsAreNamed(), "a row's name in Row and in Controls differ");
-
-// Gives a front end's window its members named after the controls: each one the control
-// controlAt(row) returns for its row.
-template <typename Window, typename ControlAt>
-void NameControls(Window& window, const ControlAt& controlAt) {
-  window.Label1 = controlAt(Label1);
-  window.Text1 = controlAt(Text1);
-  window.Text2 = controlAt(Text2);
-  window.Text3 = controlAt(Text3);
-  window.Text4 = controlAt(Text4);
-  window.Label2 = controlAt(Label2);
-  window.Label3 = controlAt(Label3);
-  window.Label4 = controlAt(Label4);
+  throw "no control of that name";
 }
 
-// Each entry, under its column's heading, converts into the result box beneath it, with its
-// own conversion. An inch entry that cannot be read is rejected: the message shows, and the
-// entry gets the focus back with its whole text selected, its result left as it was.
-enum class Conversion { InchesToMillimetres, MillimetresToInches };
+// Each entry's handler, named after the entry whose change runs it: the text its result box
+// shows for the entry's text, or nothing when the entry is rejected (the message shows, and
+// the entry gets the focus back with its whole text selected, its result left as it was).
+std::optional<std::string> Text1_Change(std::string_view entry);
+std::optional<std::string> Text2_Change(std::string_view entry);
+using Handler = std::optional<std::string> (*)(std::string_view entry);
+
+// What a phone offers for typing an entry: a full keyboard, or a number pad.
+enum class Keyboard { Text, Decimal };
+
+// Each entry, under its column's heading, converts into the result box beneath it with its
+// handler. Inches are typed with "/", "." and a space: a full keyboard. The page shows the
+// nearest fraction of an inch under a result where the column says so.
 struct Column {
-  Row heading;
-  Row entry;
-  Row result;
-  Conversion conversion;
+  std::size_t heading;
+  std::size_t entry;
+  std::size_t result;
+  Handler change;
+  Keyboard keyboard;
+  bool nearestFraction;
 };
+// clang-format off
 inline constexpr std::array<Column, 2> Columns{{
-    {Label2, Text1, Text3, Conversion::InchesToMillimetres},
-    {Label3, Text2, Text4, Conversion::MillimetresToInches},
+  // heading          entry            result           handler       keyboard           nearest
+  {RowOf("Label2"), RowOf("Text1"), RowOf("Text3"), Text1_Change, Keyboard::Text,    false},
+  {RowOf("Label3"), RowOf("Text2"), RowOf("Text4"), Text2_Change, Keyboard::Decimal, true},
 }};
+// clang-format on
 
 // The column an entry heads, or nullptr for any other row.
 constexpr const Column* ColumnOf(std::size_t entry) {
@@ -142,9 +140,6 @@ constexpr const Column* ColumnOf(std::size_t entry) {
   return nullptr;
 }
 
-// What the column's result shows for the entry's text; nothing when the entry is rejected.
-std::optional<std::string> Convert(const Column& column, std::string_view entry);
-
 // On the page alone, under the inch result: the millimetre entry as the nearest fraction of an
 // inch at a precision the user picks, for a tape read in eighths to sixty-fourths.
 inline constexpr char NearestLabel[] = "Nearest fraction to";
@@ -152,9 +147,11 @@ inline constexpr std::array<int, 4> NearestPrecisions{8, 16, 32, 64};
 inline constexpr int NearestDefaultPrecision = 16;
 // How the choice of a precision reads: "1/16 in".
 std::string NearestPrecisionText(int denominator);
-// "3.15/16 in, which is 0.0125 mm longer (100.0125 mm)"; "" where the inch result is exact
-// already, or where there is no such fraction.
-std::string NearestFractionLine(std::string_view millimetreEntry, int denominator);
+// "3.15/16 in, which is 0.0125 mm longer (100.0125 mm)" for the millimetre entry and the inch
+// result its handler gave; "" where that result is exact already (a fraction or whole inches),
+// or where there is no such fraction.
+std::string NearestFractionLine(std::string_view millimetreEntry, std::string_view inchResult,
+                                int denominator);
 
 // The input-error message; its prompt is two lines.
 inline constexpr char MessageTitle[] = "Erreur de saisie";
@@ -200,11 +197,21 @@ Colour EntryEdge(Colour fill, Colour text, Colour window);
 inline constexpr int FocusRingWidth = 2;
 Colour FocusRing(Colour highlight, Colour text, Colour window);
 
-// A result is said when it is news: not empty, and not what its box shows already. Each front
-// end compares the texts as its boxes hold them.
+// What a screen reader is told of results. Each front end compares the texts as its boxes
+// hold them.
+//
+// A result is news, and said as it is written, when it is not empty and not what its box
+// shows already: a key that changes no result says nothing.
 template <typename Text>
 bool IsNews(const Text& shown, const Text& result) {
   return result.size() != 0 && result != shown;
+}
+
+// Coming back to an entry says its result: while the entry has one, it is the entry's
+// description, and the hint otherwise.
+template <typename Text>
+Text EntryDescription(const Text& hint, const Text& result) {
+  return result.size() != 0 ? result : hint;
 }
 
 }  // namespace window_design

@@ -7,11 +7,13 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include <cstddef>
+
 #include "windowdesign.h"
 
 namespace {
 
-void Place(QWidget* control, window_design::Row row) {
+void Place(QWidget* control, std::size_t row) {
   const window_design::Box box = window_design::Controls[row].box;
   control->setGeometry(box.left, box.top, box.width, box.height);
 }

@@ -107,13 +107,23 @@ bool ShowReadyToType(benchmark::State& state, mainfrmE& window, QLineEdit* entry
   return true;
 }
 
+// The window's box of that row, found by its name as a test finds it.
+QLineEdit* BoxOf(const mainfrmE& window, std::size_t row) {
+  return window.findChild<QLineEdit*>(QString::fromUtf8(window_design::Controls[row].name.data(),
+                                                        window_design::Controls[row].name.size()));
+}
+
+// the inch column, or the millimetre column
+const window_design::Column& Inches = window_design::Columns[0];
+const window_design::Column& Millimetres = window_design::Columns[1];
+
 // Each keystroke types a digit or takes it back, so the entry stays short.
-void Keystroke(benchmark::State& state, QLineEdit* mainfrmE::*entry, QLineEdit* mainfrmE::*result) {
+void Keystroke(benchmark::State& state, const window_design::Column& column) {
   mainfrmE window;
-  QLineEdit* entryBox = window.*entry;
+  QLineEdit* entryBox = BoxOf(window, column.entry);
   if (!ShowReadyToType(state, window, entryBox)) return;
   entryBox->setText("38.");
-  PaintWatcher watcher(window.*result);
+  PaintWatcher watcher(BoxOf(window, column.result));
   QCoreApplication::processEvents();
   bool typeDigit = true;
   for (auto _ : state) {
@@ -129,10 +139,11 @@ void Keystroke(benchmark::State& state, QLineEdit* mainfrmE::*entry, QLineEdit* 
 
 // Pasting a long entry, then one keystroke at its end, each until the entry has repainted
 // (laying out the long line is the costly part) and the result holds its text.
-void PasteLongEntry(benchmark::State& state, QLineEdit* mainfrmE::*entry,
-                    QLineEdit* mainfrmE::*result, const QString& text, const QString& shown) {
+void PasteLongEntry(benchmark::State& state, const window_design::Column& column,
+                    const QString& text, const QString& shown) {
   mainfrmE window;
-  QLineEdit* entryBox = window.*entry;
+  QLineEdit* entryBox = BoxOf(window, column.entry);
+  QLineEdit* resultBox = BoxOf(window, column.result);
   if (!ShowReadyToType(state, window, entryBox)) return;
   PaintWatcher watcher(entryBox);
   QApplication::clipboard()->setText(text);
@@ -149,7 +160,7 @@ void PasteLongEntry(benchmark::State& state, QLineEdit* mainfrmE::*entry,
       state.SkipWithError("the entry never repainted after the keystroke");
       break;
     }
-    if (entryBox->text().size() != text.size() + 1 || (window.*result)->text() != shown) {
+    if (entryBox->text().size() != text.size() + 1 || resultBox->text() != shown) {
       state.SkipWithError("the paste was cut or converted wrongly");
       break;
     }
@@ -166,29 +177,27 @@ QString LongDigits(benchmark::State& state) {
 }
 
 void PasteLongInches(benchmark::State& state) {
-  PasteLongEntry(state, &mainfrmE::Text1, &mainfrmE::Text3, LongDigits(state), "14.111111");
+  PasteLongEntry(state, Inches, LongDigits(state), "14.111111");
 }
 
 void PasteLongMillimetres(benchmark::State& state) {
-  PasteLongEntry(state, &mainfrmE::Text2, &mainfrmE::Text4, LongDigits(state), "0.021872");
+  PasteLongEntry(state, Millimetres, LongDigits(state), "0.021872");
 }
 
 void PastePointsInches(benchmark::State& state) {
-  PasteLongEntry(state, &mainfrmE::Text1, &mainfrmE::Text3,
-                 QString(state.range(0), QLatin1Char('.')), "0");
+  PasteLongEntry(state, Inches, QString(state.range(0), QLatin1Char('.')), "0");
 }
 
 void PasteSlashesMillimetres(benchmark::State& state) {
-  PasteLongEntry(state, &mainfrmE::Text2, &mainfrmE::Text4,
-                 QString(state.range(0), QLatin1Char('/')), "0");
+  PasteLongEntry(state, Millimetres, QString(state.range(0), QLatin1Char('/')), "0");
 }
 
 void KeystrokeInches(benchmark::State& state) {
-  Keystroke(state, &mainfrmE::Text1, &mainfrmE::Text3);
+  Keystroke(state, Inches);
 }
 
 void KeystrokeMillimetres(benchmark::State& state) {
-  Keystroke(state, &mainfrmE::Text2, &mainfrmE::Text4);
+  Keystroke(state, Millimetres);
 }
 
 BENCHMARK(ShowBareWindow)->Unit(benchmark::kMicrosecond);

@@ -37,7 +37,8 @@ std::string_view TrimBlanks(std::string_view text) {
   return text;
 }
 
-std::string NumberText(double value) {
+// NumberToText's text without the space it writes in place of a plus sign.
+std::string NumberWithoutSignSpace(double value) {
   std::string text = NumberToText(value);
   if (text.front() == ' ') text.erase(0, 1);
   return text;
@@ -45,9 +46,9 @@ std::string NumberText(double value) {
 
 // A length that cannot be computed shows nothing rather than a wrong number; so does one whose
 // 15-digit text rounds beyond the double range (just below the largest double).
-std::string FiniteNumberText(double value) {
+std::string LengthText(double value) {
   if (!std::isfinite(value)) return "";
-  std::string text = NumberText(value);
+  std::string text = NumberWithoutSignSpace(value);
   if (std::abs(value) > 1e308 && std::isinf(ReadNumber(text))) return "";
   return text;
 }
@@ -104,12 +105,12 @@ std::string FractionToMillimetres(std::string_view entry, std::size_t p, std::si
   const double fraction = ReadNumber(parts.numerator) / divisor;
   // -1.1/2 is minus one and a half, not minus a half
   const double inches = BeginsWithMinus(parts.whole) ? whole - fraction : whole + fraction;
-  return FiniteNumberText(inches * MillimetresPerInch);
+  return LengthText(inches * MillimetresPerInch);
 }
 
 std::string DecimalToMillimetres(std::string_view entry, std::size_t p) {
   if (p == entry.size()) entry.remove_suffix(1);
-  return FiniteNumberText(ReadNumber(entry) * MillimetresPerInch);
+  return LengthText(ReadNumber(entry) * MillimetresPerInch);
 }
 
 // The inch text is searched rather than the quotient: its 15-digit rounding makes
@@ -135,7 +136,7 @@ std::optional<std::string> PowerOfTwoFraction(const std::string& inches) {
 std::string MillimetreEntryToInches(std::string_view entry, bool seekFraction) {
   const double inches = ReadNumber(entry) / MillimetresPerInch;
   if (!std::isfinite(inches)) return "";
-  const std::string text = NumberText(inches);
+  const std::string text = NumberWithoutSignSpace(inches);
   if (seekFraction) {
     if (auto fraction = PowerOfTwoFraction(text)) return *fraction;
   }
@@ -155,9 +156,9 @@ std::string ShownSize(double size) {
 // An entry as the conversions read it: every "," a ".", so that 12,5 is twelve and a half and
 // not twelve, as a French decimal keyboard writes it. Only the ASCII comma; the text is copied
 // only where there is one.
-class EntryText {
+class CommaAsPoint {
  public:
-  explicit EntryText(std::string_view entry) : text_(entry) {
+  explicit CommaAsPoint(std::string_view entry) : text_(entry) {
     if (entry.find(',') == std::string_view::npos) return;
     points_.assign(entry);
     for (char& c : points_) {
@@ -175,7 +176,7 @@ class EntryText {
 }  // namespace
 
 std::optional<std::string> InchesToMillimetres(std::string_view typed) {
-  const EntryText read(typed);
+  const CommaAsPoint read(typed);
   const std::string_view entry = read.Text();
   const std::size_t p = Position(entry, '.');
   const std::size_t q = Position(entry, '/');
@@ -190,7 +191,7 @@ std::optional<std::string> InchesToMillimetres(std::string_view typed) {
 }
 
 std::string MillimetresToInches(std::string_view typed) {
-  const EntryText read(typed);
+  const CommaAsPoint read(typed);
   const std::string_view entry = read.Text();
   const std::size_t p = Position(entry, '.');
   std::string result;
@@ -206,7 +207,7 @@ std::string MillimetresToInches(std::string_view typed) {
 }
 
 std::optional<NearestFraction> NearestFractionOf(std::string_view typed, int denominator) {
-  const EntryText read(typed);
+  const CommaAsPoint read(typed);
   const std::string_view entry = read.Text();
   const bool powerOfTwo = (denominator & (denominator - 1)) == 0;
   if (entry.empty() || denominator < 2 || denominator > 64 || !powerOfTwo) return std::nullopt;

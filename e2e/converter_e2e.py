@@ -22,7 +22,7 @@ from inchmm_e2e.processes import (TIMEOUT, Failure, expect_equal, hold_machine_l
 from inchmm_e2e.expected import (BOXES, DESCRIPTION, ENTRIES, ENTRY_BOX, FOCUS_RING_WIDTH, INCHES,
                                  LABELS, LEAST_CONTRAST, MESSAGE_BUTTONS, MESSAGE_TEXT,
                                  MESSAGE_TITLE, MILLIMETRES_RESULT, RESULT_BOX, RESULT_OF, ROADS,
-                                 SCREENSHOT_ENTRIES, SCREENSHOT_RESULTS, SIZE, announced)
+                                 SCREENSHOT_ENTRIES, SCREENSHOT_RESULTS, SIZE)
 from inchmm_e2e.screenshots import screenshot
 from inchmm_e2e.speech import (expect_no_notification, expect_spoken, notification,
                                spoken_by_key, spoken_road, type_as_a_person)
@@ -59,7 +59,7 @@ def replace_entry(session, entry, text):
 
 
 def case_roads(session):
-    for entry, typed, shown in ROADS:
+    for entry, typed, shown, _ in ROADS:
         type_and_read(session, entry, typed, shown)
 
 
@@ -240,13 +240,13 @@ def case_window(session, output, picture="e2e-window.png", scale=1):
 
 
 def case_speech_roads(session):
-    for entry, typed, shown in ROADS:
+    for entry, typed, _, announced in ROADS:
         if entry != INCHES:
             session.key("Tab")
             session.speech.wait_for(f"{DESCRIPTION[entry]}.")
         session.speech.set_mark()
-        type_as_a_person(session, typed, spoken_by_key(typed, announced(shown)))
-        expect_spoken(session, f"{typed} typed into {entry}", spoken_road(typed, announced(shown)))
+        type_as_a_person(session, typed, spoken_by_key(typed, announced))
+        expect_spoken(session, f"{typed} typed into {entry}", spoken_road(typed, announced))
 
     # coming back to an entry says its name, its text and its result
     session.speech.set_mark()

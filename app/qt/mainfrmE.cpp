@@ -72,17 +72,6 @@ QAccessibleInterface* FrameFactory(const QString& className, QObject* object) {
   return nullptr;
 }
 
-// A control that each named member of the window takes as the kind of widget it is.
-struct Widget {
-  QWidget* widget;
-  template <typename Kind>
-  operator Kind*() const {
-    return qobject_cast<Kind*>(widget);
-  }
-};
-
-constexpr window_design::Font DefaultFont = window_design::Font::Text;
-
 QWidget* CreateControl(const window_design::Control& design, QWidget* window) {
   using window_design::Kind;
   QLabel* label = nullptr;
@@ -97,7 +86,7 @@ QWidget* CreateControl(const window_design::Control& design, QWidget* window) {
   control->setGeometry(design.box.left, design.box.top, design.box.width, design.box.height);
   // the others keep the window's own font; set before a style sheet, which a font change
   // would make the style work through again
-  if (design.font != DefaultFont) control->setFont(FontFor(design.font));
+  if (design.font != window_design::WindowFont) control->setFont(FontFor(design.font));
   if (design.tooltip != window_design::Tooltip::None) {
     control->setToolTip(Utf8(window_design::TooltipOf(design)));
     // a label with a tooltip has more to tell than it shows
@@ -150,7 +139,7 @@ mainfrmE::mainfrmE(QWidget* parent)
   setWindowTitle(Utf8(window_design::Caption));
   setWindowIcon(WindowIcon());
   setFixedSize(window_design::ClientWidth, window_design::ClientHeight);
-  setFont(FontFor(DefaultFont));
+  setFont(FontFor(window_design::WindowFont));
 
   // created in tab order: the boxes take the focus in the order of the table
   QWidget* previousBox = nullptr;
@@ -161,7 +150,6 @@ mainfrmE::mainfrmE(QWidget* parent)
     if (previousBox) setTabOrder(previousBox, control);
     previousBox = control;
   }
-  window_design::NameControls(*this, [this](std::size_t row) { return Widget{controls_[row]}; });
 
   std::vector<ResultVoice::Column> columns;
   for (const window_design::Column& column : window_design::Columns) {
@@ -205,14 +193,9 @@ void mainfrmE::paintEvent(QPaintEvent* event) {
 
 QLineEdit* mainfrmE::Box(std::size_t row) const { return qobject_cast<QLineEdit*>(controls_[row]); }
 
-void mainfrmE::Text1_Change() { Change(*window_design::ColumnOf(window_design::Text1)); }
-
-void mainfrmE::Text2_Change() { Change(*window_design::ColumnOf(window_design::Text2)); }
-
 void mainfrmE::Change(const window_design::Column& column) {
   QLineEdit* entry = Box(column.entry);
-  const std::optional<std::string> result =
-      window_design::Convert(column, entry->text().toStdString());
+  const std::optional<std::string> result = column.change(entry->text().toStdString());
   if (!result) {
     ShowInputError(entry);
     return;

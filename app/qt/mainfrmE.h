@@ -12,7 +12,6 @@
 
 #include "windowdesign.h"
 
-class QLabel;
 class QLineEdit;
 class ResultVoice;
 
@@ -23,19 +22,6 @@ class mainfrmE : public QWidget {
   explicit mainfrmE(QWidget* parent = nullptr);
   ~mainfrmE() override;
 
-  QLabel* Label1;
-  QLineEdit* Text1;
-  QLineEdit* Text2;
-  QLineEdit* Text3;
-  QLineEdit* Text4;
-  QLabel* Label2;
-  QLabel* Label3;
-  QLabel* Label4;
-
- public slots:
-  void Text1_Change();
-  void Text2_Change();
-
  protected:
   // the focused box's ring
   void paintEvent(QPaintEvent* event) override;
@@ -45,7 +31,7 @@ class mainfrmE : public QWidget {
   // the pixels just outside a box that the window paints while the box has the focus
   QRegion FocusRingOf(const QWidget* box) const;
   QLineEdit* Box(std::size_t row) const;
-  // the column's entry converted into its result, or the message
+  // the column's entry given to its handler: its result shown, or the message
   void Change(const window_design::Column& column);
   void ShowResult(QLineEdit* resultBox, const std::string& result);
   void ShowInputError(QLineEdit* entry);

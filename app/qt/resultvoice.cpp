@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QLineEdit>
 
+#include "windowdesign.h"
+
 namespace {
 
 // The notification a screen reader announces: its name is the newest result.
@@ -63,8 +65,8 @@ bool ResultVoice::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::FocusOut) return false;
   for (const auto& [column, hint] : columns_) {
     if (column.entry != watched) continue;
-    const QString result = column.result->text();
-    column.entry->setAccessibleDescription(result.isEmpty() ? hint : result);
+    column.entry->setAccessibleDescription(
+        window_design::EntryDescription(hint, column.result->text()));
   }
   return false;
 }

@@ -12,9 +12,44 @@ const puppeteer = require('puppeteer-core');
 
 const site = process.env.INCHMM_SITE;
 const browserName = process.env.INCHMM_BROWSER || 'chromium';
-// the desktop's end-to-end expectations, from the harness beside this one
-const expected = JSON.parse(execFileSync('python3', [path.join(__dirname, 'expected_json.py')],
-  { encoding: 'utf8', env: { ...process.env, PYTHONPATH: path.join(__dirname, '..') } }));
+
+// What every harness expects, from the one expectations file: here by the names a screen
+// reader gives the boxes, as a person finds them.
+function readExpected() {
+  const file = JSON.parse(fs.readFileSync(path.join(__dirname, '..', '..', 'tests', 'expected.json'), 'utf8'));
+  const controls = Object.fromEntries(file.window.controls.map((control) => [control.name, control]));
+  const named = (name) => controls[name].accessibleName;
+  const [inches, millimetres] = file.window.columns;
+  return {
+    CAPTION: file.window.caption,
+    INCHES: named(inches.entry),
+    MILLIMETRES: named(millimetres.entry),
+    MILLIMETRES_RESULT: named(inches.result),
+    INCHES_RESULT: named(millimetres.result),
+    RESULT_OF: Object.fromEntries(file.window.columns.map((column) => [named(column.entry), named(column.result)])),
+    DESCRIPTION: Object.fromEntries(file.window.columns.map((column) => [named(column.entry), controls[column.entry].accessibleDescription])),
+    MESSAGE_TITLE: file.message.title,
+    MESSAGE_TEXT: file.message.lines.join('\n'),
+    MESSAGE_BUTTONS: file.message.buttons,
+    ROADS: file.roads.both.map((road) => ({ ...road, entry: named(road.entry) })),
+    ENTRIES: file.entries.map((entry) => ({ ...entry, entry: named(entry.entry) })),
+    CREDITS: file.credits,
+  };
+}
+const expected = readExpected();
+
+// The credits' lines, by the expectations file's rule, for the settings the build was given.
+function creditsLines() {
+  const setting = (name) => process.env[`INCHMM_SETTING_${name}`] || '';
+  const fill = (line) => line.replace('{program}', setting('PROGRAM'))
+    .replace('{version}', setting('VERSION')).replace('{years}', setting('YEARS'))
+    .replace('{makers}', setting('MAKERS')).replace('{homepage}', setting('HOMEPAGE'))
+    .replace('{reportAddress}', setting('REPORT_ADDRESS'));
+  const lines = [fill(expected.CREDITS.firstLine)];
+  if (setting('HOMEPAGE')) lines.push(fill(expected.CREDITS.homepageLine));
+  if (setting('REPORT_ADDRESS')) lines.push(fill(expected.CREDITS.reportLine));
+  return lines;
+}
 
 // A server for the folder; on the port given, or on a free one.
 async function startServer(folder = site, { port = 0, isolated = false } = {}) {
@@ -168,6 +203,6 @@ function linuxResults(lines) {
 }
 
 module.exports = {
-  browserName, expected, site, startServer, launchBrowser, openPage, box, textOf, waitForText,
+  browserName, expected, creditsLines, site, startServer, launchBrowser, openPage, box, textOf, waitForText,
   paste, linuxResults,
 };

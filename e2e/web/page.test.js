@@ -12,7 +12,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
 const {
-  browserName, expected, site, startServer, launchBrowser, openPage, box, textOf, waitForText,
+  browserName, expected, creditsLines, site, startServer, launchBrowser, openPage, box, textOf, waitForText,
   paste, linuxResults,
 } = require('./harness');
 
@@ -61,17 +61,17 @@ async function typeRoad(page, entry, keys) {
 }
 
 describe('typing', () => {
-  for (const [entry, keys, results] of expected.ROADS) {
-    it(`${keys} into ${entry}, key by key`, async () => {
+  for (const { entry, typed, shown } of expected.ROADS) {
+    it(`${typed} into ${entry}, key by key`, async () => {
       const page = await fresh();
-      assert.deepEqual(await typeRoad(page, entry, [...keys]), results);
+      assert.deepEqual(await typeRoad(page, entry, [...typed]), shown);
       assert.deepEqual(page.errors, []);
     });
   }
 
   it('the entries of both columns', async () => {
     const page = await fresh();
-    for (const [entry, text, result] of expected.ENTRIES) {
+    for (const { entry, text, result } of expected.ENTRIES) {
       const input = await box(page, entry);
       await input.evaluate((node) => node.select());
       await page.keyboard.press('Backspace');
@@ -204,9 +204,9 @@ describe('what a screen reader is given', () => {
     await typeRoad(page, INCHES, [...'1.1/2']);
     await waitForText(page, MILLIMETRES_RESULT, '38.1');
     const said = await page.evaluate(() => window.changes);
-    const road = expected.ROADS.find(([entry]) => entry === INCHES)[2];
-    // the road's results, each said once: "1" and "1." give 25.4 once
-    assert.deepEqual(said, road.filter((result, index) => result && result !== road[index - 1]));
+    // what the road announces: "1" and "1." give 25.4 once
+    const road = expected.ROADS.find(({ entry }) => entry === INCHES);
+    assert.deepEqual(said, road.announced.filter((result) => result !== null));
   });
 
   it('the accessibility tree of the results and the message', { skip: !chromium && 'Chromium exposes its tree to puppeteer' }, async () => {
@@ -317,8 +317,6 @@ describe('axe-core, WCAG 2.2 A and AA', () => {
 });
 
 describe('the credits and the results', () => {
-  // their first line; the homepage and the report address follow where they are set
-  const credits = process.env.INCHMM_CREDITS;
   it('the credits open from the keyboard, before the entries in the tab order', async () => {
     const page = await fresh();
     await page.keyboard.press('Tab');
@@ -326,7 +324,7 @@ describe('the credits and the results', () => {
     assert.deepEqual(focused, ['SUMMARY', 'Credits']);
     await page.keyboard.press('Enter');
     await page.waitForSelector('details[open]');
-    assert.equal(await page.$eval('details p', (line) => line.textContent), credits);
+    assert.deepEqual(await page.$$eval('details p', (lines) => lines.map((line) => line.textContent)), creditsLines());
     await page.keyboard.press('Tab');
     assert.equal(await page.evaluate(() => document.activeElement.labels?.[0]?.textContent), INCHES);
   });

@@ -10,33 +10,10 @@ namespace {
 using Entries = Driven;
 
 TEST_F(Entries, WholeEntriesSetAsAPasteSetsThem) {
-  struct Row {
-    const char* entry;
-    const char* result;
-    const wchar_t* text;
-    const wchar_t* expected;
-  };
-  for (const Row& row : {
-           Row{"Text1", "Text3", L"2.75", L"69.85"},
-           Row{"Text1", "Text3", L"3.5/8", L"92.075"},
-           Row{"Text1", "Text3", L"5/8", L"15.875"},
-           Row{"Text1", "Text3", L"2 3/4", L"69.85"},
-           Row{"Text1", "Text3", L"-1.1/2", L"-38.1"},
-           Row{"Text1", "Text3", L"1000", L"25 400"},
-           Row{"Text1", "Text3", L"1.1/0", L""},
-           Row{"Text1", "Text3", L"abc", L"0"},
-           Row{"Text1", "Text3", L"\u00BD", L"0"},
-           Row{"Text1", "Text3", L"", L""},
-           Row{"Text2", "Text4", L"12.7", L"1/2"},
-           Row{"Text2", "Text4", L"0.396875", L"1/64"},
-           Row{"Text2", "Text4", L"100", L"3.937008"},
-           Row{"Text2", "Text4", L"25.4", L"1"},
-           Row{"Text2", "Text4", L"-12.7", L"-1/2"},
-           Row{"Text2", "Text4", L"1E999", L""},
-           Row{"Text2", "Text4", L"", L""},
-       }) {
-    SetText(Control(row.entry), row.text);
-    EXPECT_EQ(TextOf(Control(row.result)), row.expected) << "for \"" << ToUtf8(row.text) << "\"";
+  for (const expected::Entry& row : expected::Entries) {
+    SetText(Control(row.entry), FromUtf8(row.text).c_str());
+    EXPECT_EQ(TextOf(Control(row.result)), FromUtf8(row.expected))
+        << row.what << ": \"" << row.text << "\"";
   }
 }
 

@@ -140,28 +140,30 @@ class Driven : public ::testing::Test {
 
   HWND Control(const char* name) const { return program.Control(name); }
 
-  // Types one character at a time; after each, the result box must show the next expected text.
-  void TypeAndRead(const char* entry, const char* result, const std::wstring& typed,
-                   const std::vector<std::wstring>& shown) {
-    HWND entryBox = Control(entry);
-    HWND resultBox = Control(result);
-    ASSERT_TRUE(WaitFor([&] { return program.Focus() == entryBox; })) << entry;
+  // Types the road one character at a time; after each, its result box must show the next
+  // text the road expects.
+  void TypeAndRead(const expected::Road& road) {
+    HWND entryBox = Control(road.entry);
+    HWND resultBox = Control(road.result);
+    const std::wstring typed = FromUtf8(road.typed);
+    ASSERT_TRUE(WaitFor([&] { return program.Focus() == entryBox; })) << road.entry;
     for (std::size_t index = 0; index < typed.size(); ++index) {
       TypeCharacter(typed[index]);
       const std::wstring sofar = typed.substr(0, index + 1);
-      if (!WaitFor(
-              [&] { return TextOf(entryBox) == sofar && TextOf(resultBox) == shown[index]; })) {
+      const std::wstring shown = FromUtf8(road.shown[index]);
+      if (!WaitFor([&] { return TextOf(entryBox) == sofar && TextOf(resultBox) == shown; })) {
         EXPECT_EQ(TextOf(entryBox), sofar) << "the entry after typing " << ToUtf8(sofar);
-        EXPECT_EQ(TextOf(resultBox), shown[index]) << "the result for " << ToUtf8(sofar);
+        EXPECT_EQ(TextOf(resultBox), shown) << "the result for " << ToUtf8(sofar);
       }
     }
   }
 
-  // 1.1/2 into Text1, then Tab and 38.1 into Text2, each result read after each key.
+  // Both columns' roads, one after the other, Tab between them.
   void TypeBothRoads() {
-    TypeAndRead("Text1", "Text3", L"1.1/2", {L"25.4", L"25.4", L"27.94", L"1.1/", L"38.1"});
-    Key(VK_TAB);
-    TypeAndRead("Text2", "Text4", L"38.1", {L"0.11811", L"1.496063", L"1.496063", L"1.1/2"});
+    for (const expected::Road& road : expected::BothRoads) {
+      if (&road != &expected::BothRoads.front()) Key(VK_TAB);
+      TypeAndRead(road);
+    }
   }
 
   // Puts the focus in the box with a click, as a mouse user does.

@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The inchmm developers
 // SPDX-License-Identifier: MIT
 // What a screen reader is told of each new result.
+#include <optional>
+#include <string>
+
 #include "harness.h"
 
 using namespace driver;
@@ -16,7 +19,13 @@ TEST_F(Results, EachNewResultIsAnnounced) {
   ASSERT_TRUE(GetEnvironmentVariableW(L"INCHMM_UIA_LOG", path, MAX_PATH))
       << "INCHMM_UIA_LOG is not set";
   TypeBothRoads();
-  const std::wstring expected = L"25.4\n27.94\n1.1/\n38.1\n0.11811\n1.496063\n1.1/2\n";
+  std::string announced;
+  for (const expected::Road& road : expected::BothRoads) {
+    for (const std::optional<std::string>& said : road.announced) {
+      if (said) announced += *said + "\n";
+    }
+  }
+  const std::wstring expected = FromUtf8(announced);
   std::wstring said;
   WaitFor(
       [&] {

@@ -11,9 +11,15 @@ using Roads = Driven;
 
 TEST_F(Roads, BothColumnsTypedKeyByKey) { TypeBothRoads(); }
 
-// a decimal comma, as a French keyboard types it, reads as the point
-TEST_F(Roads, ADecimalCommaTypedKeyByKey) {
-  TypeAndRead("Text1", "Text3", L"2,75", {L"50.8", L"50.8", L"68.58", L"69.85"});
+// the other roads, each into an emptied entry: a decimal comma among them, as a French
+// keyboard types it
+TEST_F(Roads, MoreRoadsTypedKeyByKey) {
+  for (const expected::Road& road : expected::MoreRoads) {
+    SCOPED_TRACE(road.typed);
+    SetText(Control(road.entry), L"");
+    ClickInto(road.entry);
+    TypeAndRead(road);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
@@ -24,7 +25,7 @@ TEST(ResultNews, SaidWhenNewAndNotEmpty) {
   };
   for (const Row& row : {
            Row{"", "25.4", true},          // the first result
-           Row{"25.4", "27.94", true},     // a changed result
+           Row{"25.4", "50.8", true},      // a changed result
            Row{"25.4", "25.4", false},     // "1" then "1.": nothing new to say
            Row{"38.1", "", false},         // an emptied entry has nothing to tell
            Row{"", "", false},             // nor has an empty one
@@ -115,11 +116,14 @@ TEST(Credits, NameTheProgramItsVersionAndItsMakers) {
   EXPECT_EQ(window_design::CreditsText(), expected::CreditsText());
 }
 
-// The front ends find each control by its row: one row a name.
-TEST(Table, EachNameOnce) {
-  std::set<std::string_view> names;
-  for (const window_design::Control& row : window_design::Controls) {
-    EXPECT_TRUE(names.insert(row.name).second) << row.name;
+// The columns find their controls by name, the first row of that name: each row of the table is
+// named as the control the tests expect there, in tab order, and found back by its name.
+TEST(Table, RowsNamedInTabOrder) {
+  ASSERT_EQ(window_design::Rows, std::size(expected::Controls));
+  for (std::size_t row = 0; row < window_design::Rows; ++row) {
+    SCOPED_TRACE(expected::Controls[row].name);
+    EXPECT_EQ(window_design::Controls[row].name, expected::Controls[row].name);
+    EXPECT_EQ(window_design::RowOf(expected::Controls[row].name), row);
   }
 }
 
@@ -144,8 +148,11 @@ TEST(Table, ColumnsPairAnEntryWithTheResultBeneathIt) {
     EXPECT_TRUE(rows.insert(column.result).second);
     EXPECT_EQ(window_design::ColumnOf(column.entry), &column);
   }
-  EXPECT_EQ(window_design::ColumnOf(window_design::Text3), nullptr);
-  EXPECT_EQ(window_design::ColumnOf(window_design::Label1), nullptr);
+  for (std::size_t row = 0; row < window_design::Rows; ++row) {
+    if (window_design::Controls[row].kind != window_design::Kind::Entry) {
+      EXPECT_EQ(window_design::ColumnOf(row), nullptr) << window_design::Controls[row].name;
+    }
+  }
 }
 
 // Each entry's change as every front end makes it: by the column the entry heads.
@@ -167,7 +174,7 @@ TEST(Table, EachColumnConvertsItsOwnWay) {
       if (window_design::Controls[at].name == row.entry) column = window_design::ColumnOf(at);
     }
     ASSERT_NE(column, nullptr);
-    EXPECT_EQ(window_design::Convert(*column, row.text), row.result);
+    EXPECT_EQ(column->change(row.text), row.result);
   }
 }
 
@@ -192,7 +199,8 @@ TEST(NearestFractionLine, SaysHowMuchLongerOrShorter) {
            Case{"", 16, ""}, Case{"100", 3, ""},  // no such precision
        }) {
     SCOPED_TRACE(std::string(row.entry) + " at 1/" + std::to_string(row.denominator));
-    EXPECT_EQ(window_design::NearestFractionLine(row.entry, row.denominator), row.line);
+    const std::string result = window_design::Text2_Change(row.entry).value_or("");
+    EXPECT_EQ(window_design::NearestFractionLine(row.entry, result, row.denominator), row.line);
   }
 }
 

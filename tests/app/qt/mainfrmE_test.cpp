@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -95,7 +97,10 @@ class MainWindowTest : public QObject {
   QLineEdit* Box(const QString& name) const { return window_->findChild<QLineEdit*>(name); }
   // Each entry box converts into the result box beneath it.
   QLineEdit* ResultOf(const QString& entry) const {
-    return Box(entry == QLatin1String("Text1") ? "Text3" : "Text4");
+    for (const expected::Column& column : expected::Columns) {
+      if (entry == QLatin1String(column.entry)) return Box(column.result);
+    }
+    return nullptr;
   }
   // Sets the text of Text1 and answers the message that a rejected entry raises.
   SeenMessage EnterRejected(const QString& entry, Dismissal dismissal,
@@ -124,28 +129,24 @@ void MainWindowTest::cleanup() {
   QApplication::clipboard()->clear();
 }
 
-// Typed one key at a time: what the result box shows, and so what is announced, after each.
+// Typed one key at a time: what the result box shows after each, and what is announced.
 void AddTypingRows() {
   QTest::addColumn<QString>("entry");
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QStringList>("shown");
+  QTest::addColumn<QStringList>("announced");  // an empty text: nothing is said
 
-  QTest::newRow("inches 1.1/2") << "Text1"
-                                << "1.1/2" << QStringList{"25.4", "25.4", "27.94", "1.1/", "38.1"};
-  QTest::newRow("inches 3.5/8") << "Text1"
-                                << "3.5/8" << QStringList{"76.2", "76.2", "88.9", "3.5/", "92.075"};
-  QTest::newRow("inches 0.01") << "Text1"
-                               << "0.01" << QStringList{"0", "0", "0", ".254"};
-  QTest::newRow("millimetres 38.1")
-      << "Text2"
-      << "38.1" << QStringList{"0.11811", "1.496063", "1.496063", "1.1/2"};
-  QTest::newRow("millimetres 12.7")
-      << "Text2"
-      << "12.7" << QStringList{"0.03937", "0.472441", "0.472441", "1/2"};
-  // a decimal comma, as a French keyboard types it
-  QTest::newRow("millimetres 12,7")
-      << "Text2"
-      << "12,7" << QStringList{"0.03937", "0.472441", "0.472441", "1/2"};
+  for (const auto* roads : {&expected::BothRoads, &expected::MoreRoads}) {
+    for (const expected::Road& road : *roads) {
+      QStringList shown, announced;
+      for (const std::string& text : road.shown) shown << QString::fromStdString(text);
+      for (const std::optional<std::string>& said : road.announced) {
+        announced << QString::fromStdString(said.value_or(""));
+      }
+      QTest::addRow("%s into %s", road.typed, road.entry)
+          << road.entry << QString::fromUtf8(road.typed) << shown << announced;
+    }
+  }
 }
 
 void MainWindowTest::typingShowsEachStep_data() { AddTypingRows(); }
@@ -174,32 +175,11 @@ void MainWindowTest::wholeEntries_data() {
   QTest::addColumn<QString>("expected");
   QTest::addColumn<bool>("pasted");
 
-  struct Row {
-    const char* name;
-    const char* entry;
-    const char* text;
-    const char* expected;
-  };
-  const Row rows[] = {
-      {"decimal inches", "Text1", "2.75", "69.85"},
-      {"mixed fraction", "Text1", "1.1/2", "38.1"},
-      {"fraction alone", "Text1", "5/8", "15.875"},
-      {"space-separated mixed number", "Text1", "2 3/4", "69.85"},
-      {"negative mixed fraction", "Text1", "-1.1/2", "-38.1"},
-      {"zero denominator", "Text1", "1.1/0", ""},
-      {"thousands", "Text1", "1000", "25 400"},
-      {"no number", "Text1", "abc", "0"},
-      {"half inch in mm", "Text2", "12.7", "1/2"},
-      {"one and a half in mm", "Text2", "38.1", "1.1/2"},
-      {"sixty-fourth", "Text2", "0.396875", "1/64"},
-      {"not a fraction", "Text2", "100", "3.937008"},
-      {"whole inch", "Text2", "25.4", "1"},
-      {"negative half inch", "Text2", "-12.7", "-1/2"},
-      {"beyond range", "Text2", "1E999", ""},
-  };
-  for (const Row& row : rows) {
-    QTest::addRow("%s, set", row.name) << row.entry << row.text << row.expected << false;
-    QTest::addRow("%s, pasted", row.name) << row.entry << row.text << row.expected << true;
+  for (const expected::Entry& row : expected::Entries) {
+    for (const bool pasted : {false, true}) {
+      QTest::addRow("%s, %s", row.what, pasted ? "pasted" : "set")
+          << row.entry << QString::fromUtf8(row.text) << QString::fromUtf8(row.expected) << pasted;
+    }
   }
 }
 
@@ -614,7 +594,7 @@ void MainWindowTest::newResultsAreAnnounced_data() { AddTypingRows(); }
 void MainWindowTest::newResultsAreAnnounced() {
   QFETCH(QString, entry);
   QFETCH(QString, typed);
-  QFETCH(QStringList, shown);
+  QFETCH(QStringList, announced);
   auto* voice = window_->findChild<QObject*>("ResultVoice");
   QVERIFY(voice);
   QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(voice);
@@ -626,19 +606,22 @@ void MainWindowTest::newResultsAreAnnounced() {
   QVERIFY(announcements.isValid());
   QLineEdit* entryBox = Box(entry);
   entryBox->setFocus();
-  QString previous;
+  QString lastSaid;
   int expectedAnnouncements = 0;
   for (qsizetype index = 0; index < typed.size(); ++index) {
     QTest::keyClick(entryBox, typed.at(index).toLatin1());
-    QCOMPARE(notification->text(QAccessible::Name), shown.at(index));
     // a key is heard once when its result is new, and not at all when it is not
-    if (shown.at(index) != previous) ++expectedAnnouncements;
-    previous = shown.at(index);
+    if (!announced.at(index).isEmpty()) {
+      ++expectedAnnouncements;
+      lastSaid = announced.at(index);
+      QCOMPARE(announcements.back().front().toString(), lastSaid);
+    }
     QCOMPARE(announcements.count(), expectedAnnouncements);
+    QCOMPARE(notification->text(QAccessible::Name), lastSaid);
   }
   entryBox->clear();
   QCOMPARE(ResultOf(entry)->text(), QString());
-  QCOMPARE(notification->text(QAccessible::Name), shown.back());
+  QCOMPARE(notification->text(QAccessible::Name), lastSaid);
   QCOMPARE(announcements.count(), expectedAnnouncements);
 }
 
