@@ -5,7 +5,7 @@
 read through the accessibility bus the way a screen reader reads them; the speech cases hear
 it through Orca.
 
-usage: converter_e2e.py INCHMM OUTPUT_DIR CASE
+usage: converter_e2e.py INCHMM OUTPUT_DIR CASE, or converter_e2e.py --list for the cases
 Each case starts its own Xvfb (on a display it picks itself), its own D-Bus session with the
 accessibility bus, and the program; it ends every process it started, also when it fails.
 """
@@ -297,36 +297,39 @@ def case_speech_message(session):
     session.speech.wait_for("25.4.")
 
 
+# Each case: what it does, and the session it needs (a window manager, a scale, a screen
+# reader, an environment). CMake asks for this list and passes a case its name alone.
 CASES = {
-    "roads": lambda session, output: case_roads(session),
-    "entries": lambda session, output: case_entries(session),
-    "rejection": case_rejection,
-    "window": case_window,
-    "window_scaled": lambda session, output: case_window(session, output,
-                                                         "e2e-window-200.png", 2),
-    "window_dark": lambda session, output: case_window(session, output, "e2e-window-dark.png"),
-    "speech_roads": lambda session, output: case_speech_roads(session),
-    "speech_emptied": lambda session, output: case_speech_emptied(session),
-    "speech_message": lambda session, output: case_speech_message(session),
-}
-
-
-OPTIONS = {
-    "rejection": {"window_manager": True},
-    "window": {"window_manager": True},
-    "window_scaled": {"window_manager": True, "scale": 2},
+    "roads": (lambda session, output: case_roads(session), {}),
+    "entries": (lambda session, output: case_entries(session), {}),
+    "rejection": (case_rejection, {"window_manager": True}),
+    "window": (case_window, {"window_manager": True}),
+    "window_scaled": (lambda session, output: case_window(session, output, "e2e-window-200.png", 2),
+                      {"window_manager": True, "scale": 2}),
     # a dark desktop, as GNOME's dark style gives it to Qt programs
-    "window_dark": {"window_manager": True,
-                    "environment": {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"}},
-    "speech_roads": {"screen_reader": True},
-    "speech_emptied": {"screen_reader": True},
-    "speech_message": {"screen_reader": True},
+    "window_dark": (lambda session, output: case_window(session, output, "e2e-window-dark.png"),
+                    {"window_manager": True,
+                     "environment": {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"}}),
+    "speech_roads": (lambda session, output: case_speech_roads(session), {"screen_reader": True}),
+    "speech_emptied": (lambda session, output: case_speech_emptied(session),
+                       {"screen_reader": True}),
+    "speech_message": (lambda session, output: case_speech_message(session),
+                       {"screen_reader": True}),
 }
+
+
+def list_cases():
+    """One line a case for CMake: its name, and "orca" where it needs Orca, one at a time."""
+    for case, (_, options) in CASES.items():
+        print(case + (" orca" if options.get("screen_reader") else ""))
 
 
 def main():
+    if sys.argv[1:] == ["--list"]:
+        list_cases()
+        return
     program, output, case = sys.argv[1], sys.argv[2], sys.argv[3]
-    options = OPTIONS.get(case, {})
+    run, options = CASES[case]
     if options.get("screen_reader"):
         status = in_own_pid_namespace(sys.argv)
         if status is not None:
@@ -343,7 +346,7 @@ def main():
                 sys.exit(77)
     Path(output).mkdir(parents=True, exist_ok=True)
     seconds = run_case(case, lambda work: Session(program, work, **options),
-                       lambda session: CASES[case](session, output))
+                       lambda session: run(session, output))
     print(f"{case}: {seconds:.1f} s")
     print("1 passed, 0 failed")
 

@@ -6,8 +6,9 @@ manager (without one, Wine waits for every window that closes and loses the focu
 then), a prefix of its own copied from the build's template, and the Win32 test driver, which
 starts the program and drives it from outside.
 
-usage: wine_e2e.py WINE_TEMPLATE DRIVER PROGRAM UIA_STANDIN OUTPUT_DIR CASE DPI [DRIVER_OPTION...]
-CASE "inside" runs DRIVER alone: a test program of the window's own, in place of the driver.
+usage: wine_e2e.py WINE_TEMPLATE DRIVER INSIDE PROGRAM UIA_STANDIN OUTPUT_DIR CASE, or
+wine_e2e.py --list for the cases. A case runs the driver with its suites' filter, or INSIDE
+alone: a test program of the window's own, in place of the driver.
 Every process it starts, the Wine server included, is ended by its PID, also when it fails.
 """
 import os
@@ -97,40 +98,67 @@ class WineSession(ProcessSession):
         super().__exit__()
 
 
-def run_driver(session, driver, program, standin, output, case, dpi, options):
+def suite(name, **options):
+    return {"filter": f"{name}.*:*/{name}.*", **options}
+
+
+# Each case: the driver's suites it runs, or the window's own test program from inside; the
+# DPI Wine is set to, a dark scheme of system colours, the stand-in that writes down what a
+# screen reader is told. CMake asks for this list and passes a case its name alone.
+CASES = {
+    "window": suite("Window"),
+    "roads": suite("Roads"),
+    "entries": suite("Entries"),
+    "message": suite("Message"),
+    "results": suite("Results", screen_reader=True),
+    "resources": suite("Resources"),
+    # the window again at the scales laptops ship with (125 %, 150 %) and at 200 %, and in a
+    # dark scheme at 100 % and 200 %
+    **{f"window_{dpi}": suite("Window", dpi=dpi) for dpi in (120, 144, 192)},
+    **{f"window_dark_{dpi}": suite("Window", dpi=dpi, dark=True) for dpi in (96, 192)},
+    # the window tested from inside its own process, from 100 % to 300 %
+    **{f"inside_{dpi}": {"inside": True, "dpi": dpi} for dpi in (96, 120, 144, 192, 288)},
+}
+
+
+def run_driver(session, driver, inside, program, standin, output, case):
+    options = CASES[case]
+    dpi = str(options.get("dpi", 96))
     if dpi != "96":
         session.set_dpi(dpi)
-    if case.startswith("window_dark"):
+    if options.get("dark"):
         session.set_dark_colours()
     session.env["INCHMM_DPI"] = dpi
-    if case == "results":
+    if options.get("screen_reader"):
         session.install_uia_standin(standin)
     # the driver leaves the window open until the screen is taken
     mark = session.work / "screenshot-mark"
     session.env["INCHMM_SCREENSHOT_MARK"] = windows_path(mark)
-    picture = Path(output) / f"wine-{case}-{dpi}.png"
+    picture = Path(output) / f"wine-{case}.png"
 
     def take_screenshot():
         if mark.exists():
             screenshot("root", picture)
             mark.unlink()
-    if case == "inside":
-        command = [driver, *options]
+    if options.get("inside"):
+        command = [inside]
     else:
-        command = [driver, windows_path(program), *options]
+        command = [driver, windows_path(program), f"--gtest_filter={options['filter']}"]
     status, said = session.wine(*command, timeout=DRIVER_TIMEOUT, while_running=take_screenshot)
     print(said, end="")
     if status != 0:
-        raise Failure(f"{Path(driver).name} ended with status {status}")
+        raise Failure(f"{Path(command[0]).name} ended with status {status}")
 
 
 def main():
-    template, driver, program, standin, output, case, dpi = sys.argv[1:8]
-    options = sys.argv[8:]
+    if sys.argv[1:] == ["--list"]:
+        print("\n".join(CASES))
+        return
+    template, driver, inside, program, standin, output, case = sys.argv[1:8]
     seconds = run_case(case, lambda work: WineSession(template, work),
-                       lambda session: run_driver(session, driver, program, standin, output,
-                                                  case, dpi, options))
-    print(f"{case} at {dpi} DPI: {seconds:.1f} s")
+                       lambda session: run_driver(session, driver, inside, program, standin,
+                                                  output, case))
+    print(f"{case}: {seconds:.1f} s")
 
 
 if __name__ == "__main__":

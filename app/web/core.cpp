@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The inchmm developers
 // SPDX-License-Identifier: MIT
 // What the page calls in the WebAssembly core. Texts cross as UTF-8 bytes with their length,
-// never as C strings: an entry may hold a NUL byte, and it is converted whole.
-#include <array>
+// never as C strings: an entry may hold a NUL byte, and it is converted whole. The core keeps
+// nothing of the page's: the page writes an entry, the core answers with its result.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -13,9 +13,8 @@
 namespace {
 
 std::string entry;   // written by the page before each call
-std::string result;  // read by the page after it
-// what each column's result box shows, as the core last wrote it
-std::array<std::string, window_design::Columns.size()> shown;
+std::string output;  // the last change's result, then its nearest-fraction line
+std::size_t nearestLength = 0;
 
 }  // namespace
 
@@ -27,33 +26,27 @@ char* inchmm_entry(std::size_t capacity) {
   return entry.data();
 }
 
-// What a change of the column's entry does to its result box.
-enum Outcome : int { Rejected, Unchanged, Changed };
-
-// The column's entry, its first length bytes as the page last wrote them, converted: the
-// result is left as it was for Rejected (the page shows the message) and Unchanged, and to be
-// shown when Changed. The result box is a live region, which says what is written into it
-// unless it is empty: with nothing written for an unchanged result, what it says is news as
-// the desktop windows have it (window_design::IsNews).
-int inchmm_change(std::size_t column, std::size_t length) {
-  if (column >= window_design::Columns.size() || length > entry.size()) return Rejected;
-  const std::optional<std::string> converted = window_design::Convert(
-      window_design::Columns[column], std::string_view(entry).substr(0, length));
-  if (!converted) return Rejected;
-  if (*converted == shown[column]) return Unchanged;
-  result = shown[column] = *converted;
-  return Changed;
+// The column's entry, its first length bytes as the page last wrote them, given to the
+// column's handler: the result's length in bytes, at inchmm_output(), or -1 when the entry is
+// rejected (the page shows the message). Where the column shows the nearest fraction, its line
+// at the denominator's precision follows the result, inchmm_nearest_length() bytes long.
+long inchmm_change(std::size_t column, std::size_t length, int denominator) {
+  nearestLength = 0;
+  if (column >= window_design::Columns.size() || length > entry.size()) return -1;
+  const window_design::Column& design = window_design::Columns[column];
+  const std::string_view typed = std::string_view(entry).substr(0, length);
+  const std::optional<std::string> result = design.change(typed);
+  if (!result) return -1;
+  output = *result;
+  if (design.nearestFraction) {
+    const std::string line = window_design::NearestFractionLine(typed, *result, denominator);
+    nearestLength = line.size();
+    output += line;
+  }
+  return static_cast<long>(result->size());
 }
 
-// The entry's first length bytes as the nearest fraction of an inch; the line's length in bytes.
-std::size_t inchmm_nearest(std::size_t length, int denominator) {
-  if (length > entry.size()) length = 0;
-  result =
-      window_design::NearestFractionLine(std::string_view(entry).substr(0, length), denominator);
-  return result.size();
-}
-
-const char* inchmm_result() { return result.data(); }
-std::size_t inchmm_result_length() { return result.size(); }
+const char* inchmm_output() { return output.data(); }
+std::size_t inchmm_nearest_length() { return nearestLength; }
 
 }  // extern "C"

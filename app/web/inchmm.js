@@ -6,8 +6,6 @@
 // design table: nothing here names a control.
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
-// the core's answers to a change, in the order it numbers them
-const [Rejected, Unchanged] = [0, 1];
 // the core, as the page has it fetched beside its own script
 const coreFile = document.querySelector('link[rel=preload][as=fetch]').href;
 const precisionKey = 'inchmm.precision';
@@ -43,10 +41,6 @@ function writeEntry(text) {
   return encoder.encodeInto(text, new Uint8Array(core.memory.buffer, at, room)).written;
 }
 
-function coreResult() {
-  return decoder.decode(new Uint8Array(core.memory.buffer, core.inchmm_result(), core.inchmm_result_length()));
-}
-
 const dialog = document.querySelector('dialog');
 let rejectedEntry = null;
 
@@ -74,23 +68,27 @@ const precision = document.querySelector('select[data-entry]');
 const nearestEntry = document.getElementById(precision.dataset.entry);
 const nearestLine = document.getElementById(precision.dataset.line);
 
-// the entry's length as written, where its change has just written it
-function showNearest(entryLength = writeEntry(nearestEntry.value)) {
-  const length = core.inchmm_nearest(entryLength, Number(precision.value));
-  nearestLine.textContent = length === 0 ? '' : coreResult();
-}
-
+// The entry given to its column's handler in the core: its result written beneath it, and the
+// nearest fraction where the column has one, or the message.
 function change(entry, column, result) {
   const length = writeEntry(entry.value);
-  const outcome = core.inchmm_change(column, length);
-  if (outcome === Rejected) {
+  const resultLength = core.inchmm_change(column, length, Number(precision.value));
+  if (resultLength < 0) {
     showInputError(entry);
     return;
   }
-  // a live region says what is written into it: the same text is not written again
-  if (outcome !== Unchanged) result.textContent = coreResult();
-  if (entry === nearestEntry) showNearest(length);
+  const output = new Uint8Array(core.memory.buffer, core.inchmm_output(),
+    resultLength + core.inchmm_nearest_length());
+  const text = decoder.decode(output.subarray(0, resultLength));
+  // a live region says what is written into it: a result that is no news is not written again
+  if (text !== result.textContent) result.textContent = text;
+  if (entry === nearestEntry) nearestLine.textContent = decoder.decode(output.subarray(resultLength));
 }
+
+const columns = [...document.querySelectorAll('input[data-column]')].map((entry) => ({
+  entry, column: Number(entry.dataset.column), result: document.getElementById(entry.dataset.result),
+}));
+const changeOf = ({ entry, column, result }) => () => change(entry, column, result);
 
 try {
   const remembered = localStorage.getItem(precisionKey);
@@ -106,15 +104,13 @@ precision.addEventListener('change', () => {
   } catch {
     // not remembered, still used
   }
-  showNearest();
+  changeOf(columns.find(({ entry }) => entry === nearestEntry))();
 });
 
-for (const entry of document.querySelectorAll('input[data-column]')) {
-  const column = Number(entry.dataset.column);
-  const result = document.getElementById(entry.dataset.result);
-  entry.addEventListener('input', () => change(entry, column, result));
+for (const column of columns) {
+  column.entry.addEventListener('input', changeOf(column));
   // what was typed while the core loaded
-  if (entry.value !== '') change(entry, column, result);
+  if (column.entry.value !== '') changeOf(column)();
 }
 document.documentElement.dataset.ready = '';
 

@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: MIT
 // The window's controls, created by walking the design table, and their places, fonts and
 // icons at the window's DPI.
+#include "mainfrmE.h"
+
 #include <commctrl.h>
 
 #include <cstddef>
 #include <string>
 
 #include "controlids.h"
-#include "mainfrmE.h"
 #include "utf8.h"
 #include "windowdesign.h"
 

@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: MIT
 // What the window paints itself: each entry's edge, in a colour that stands out from the
 // window in any palette, and the ring round the box with the focus.
+#include "mainfrmE.h"
+
 #include <algorithm>
 
 #include "gdi.h"
-#include "mainfrmE.h"
 #include "windowdesign.h"
 
 namespace {

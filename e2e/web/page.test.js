@@ -349,7 +349,7 @@ describe('the nearest fraction', () => {
     const context = await freshContext();
     const page = await fresh({}, context);
     await typeRoad(page, MILLIMETRES, [...'100']);
-    const line = () => page.$eval('#Nearest', (node) => node.textContent);
+    const line = () => page.$eval('.nearest-line', (node) => node.textContent);
     assert.equal(await line(), '3.15/16 in, which is 0.0125 mm longer (100.0125 mm)');
     await page.select('select', '8');
     assert.equal(await line(), '3.7/8 in, which is 1.575 mm shorter (98.425 mm)');
@@ -388,12 +388,10 @@ describe('offline and updates', () => {
       await waitForText(offline, MILLIMETRES_RESULT, '38.1');
       await offline.close();
 
-      // the next version: another service worker, another cache
-      const worker = path.join(copy, 'serviceworker.js');
+      // the next version: another page, another service worker, another cache
       fs.appendFileSync(path.join(copy, 'index.html'), '<!-- next -->\n');
-      const cachedFiles = fs.readdirSync(copy).filter((name) => name !== 'serviceworker.js');
       execFileSync('python3', [process.env.INCHMM_MAKE_SERVICE_WORKER,
-        process.env.INCHMM_SERVICE_WORKER_TEMPLATE, copy, 'next', worker, ...cachedFiles]);
+        process.env.INCHMM_SERVICE_WORKER_TEMPLATE, copy, 'next']);
       own = await startServer(copy, { port });
       const updated = await openPage(context, url);
       await updated.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());

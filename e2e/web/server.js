@@ -12,7 +12,8 @@ const path = require('node:path');
 const args = process.argv.slice(2);
 const isolated = args.includes('--isolated');
 const [folder, port = '0'] = args.filter((arg) => arg !== '--isolated');
-const root = path.resolve(folder);
+// the folder as the file system has it, links resolved: a file is served only from inside it
+const root = fs.realpathSync(path.resolve(folder));
 const types = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
@@ -24,27 +25,55 @@ const types = {
   '.svg': 'image/svg+xml',
 };
 
+function notFound(response) {
+  response.writeHead(404, { 'Content-Type': 'text/plain' });
+  response.end('not found');
+}
+
+// The file a path names, or null where it is not a file inside the folder: ".." however it is
+// written, and a link that leads outside, are refused.
+function fileOf(pathname, answer) {
+  let name;
+  try {
+    name = decodeURIComponent(pathname);
+  } catch {
+    answer(null);
+    return;
+  }
+  // a NUL byte names no file: the file system's calls throw on it
+  if (name.includes('\0')) {
+    answer(null);
+    return;
+  }
+  let file = path.join(root, path.resolve('/', name));
+  if (name.endsWith('/')) file = path.join(file, 'index.html');
+  fs.realpath(file, (error, real) => {
+    answer(!error && real.startsWith(root + path.sep) ? real : null);
+  });
+}
+
 const server = http.createServer((request, response) => {
-  const name = decodeURIComponent(new URL(request.url, 'http://host').pathname);
-  let file = path.join(root, name);
-  if (!file.startsWith(root)) file = root;
-  if (file === root || name.endsWith('/')) file = path.join(file, 'index.html');
-  fs.readFile(file, (error, data) => {
-    if (error) {
-      response.writeHead(404, { 'Content-Type': 'text/plain' });
-      response.end('not found');
+  fileOf(new URL(request.url, 'http://host').pathname, (file) => {
+    if (!file) {
+      notFound(response);
       return;
     }
-    const headers = {
-      'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-      'Cache-Control': 'no-cache',
-    };
-    if (isolated) {
-      headers['Cross-Origin-Opener-Policy'] = 'same-origin';
-      headers['Cross-Origin-Embedder-Policy'] = 'require-corp';
-    }
-    response.writeHead(200, headers);
-    response.end(data);
+    fs.readFile(file, (error, data) => {
+      if (error) {
+        notFound(response);
+        return;
+      }
+      const headers = {
+        'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+        'Cache-Control': 'no-cache',
+      };
+      if (isolated) {
+        headers['Cross-Origin-Opener-Policy'] = 'same-origin';
+        headers['Cross-Origin-Embedder-Policy'] = 'require-corp';
+      }
+      response.writeHead(200, headers);
+      response.end(data);
+    });
   });
 });
 server.listen(Number(port), '127.0.0.1', () => {

@@ -45,9 +45,12 @@ TEST(Resources, VersionRecordIconAndManifest) {
       std::string("Copyright (C) ") + expected::CopyrightYears + " " + expected::Makers;
   const std::pair<const wchar_t*, std::string> strings[] = {
       {L"CompanyName", expected::Makers}, {L"FileDescription", expected::Caption},
-      {L"FileVersion", PROJECT_VERSION},  {L"InternalName", PROJECT_NAME},
-      {L"LegalCopyright", copyright},     {L"OriginalFilename", PROJECT_NAME ".exe"},
-      {L"ProductName", PROJECT_NAME},     {L"ProductVersion", PROJECT_VERSION}};
+      {L"FileVersion", expected::Version},
+      {L"InternalName", expected::Program},
+      {L"LegalCopyright", copyright},
+      {L"OriginalFilename", std::string(expected::Program) + ".exe"},
+      {L"ProductName", expected::Program},
+      {L"ProductVersion", expected::Version}};
   for (const auto& [name, expectedValue] : strings) {
     SCOPED_TRACE(ToUtf8(name));
     wchar_t* value = nullptr;

@@ -3,11 +3,8 @@
 # The Windows build's own checks: its results against the Linux build's, the window tested from
 # inside its process, and the ZIP.
 if(INCHMM_LINUX_BUILD)
-  add_test(NAME same_results_as_linux
-    COMMAND sh "${CMAKE_CURRENT_LIST_DIR}/../support/compare_with_linux.sh"
-            "${CMAKE_CURRENT_LIST_DIR}/../conversion/generate_entries.py"
-            "${INCHMM_LINUX_BUILD}/tests/convert_list" "${CMAKE_CURRENT_BINARY_DIR}/compare" 300000
-            Windows "${PROJECT_SOURCE_DIR}/cmake/wine-run.sh" "$<TARGET_FILE:convert_list>")
+  inchmm_compare_with_linux(Windows "${PROJECT_SOURCE_DIR}/cmake/wine-run.sh"
+    "$<TARGET_FILE:convert_list>")
   inchmm_wine_test(same_results_as_linux)
 endif()
 
