@@ -35,13 +35,19 @@ def seconds_until_mapped(session, program):
     """Starts the program and returns the seconds until its top-level window is mapped, and
     the process."""
     from Xlib import X, display
+
     connection = display.Display(session.env["DISPLAY"])
     try:
         connection.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
         connection.sync()
         started = time.monotonic()
-        process = subprocess.Popen([program], env=session.env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL, start_new_session=True)
+        process = subprocess.Popen(
+            [program],
+            env=session.env,
+            stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL,
+            start_new_session=True,
+        )
         session.processes.append(process)
         while time.monotonic() < started + 30:
             while connection.pending_events():
@@ -64,21 +70,30 @@ def measure(session, programs, rounds):
             process.terminate()
             process.wait(timeout=10)
             session.processes.remove(process)
-    medians = {name: (statistics.median(times), statistics.median(memory))
-               for name, (times, memory) in results.items()}
+    medians = {
+        name: (statistics.median(times), statistics.median(memory))
+        for name, (times, memory) in results.items()
+    }
     for name, (milliseconds, megabytes) in medians.items():
-        print(f"{name}: start until mapped, median of {rounds}: {milliseconds:.1f} ms; "
-              f"resident memory {megabytes:.1f} MB")
+        print(
+            f"{name}: start until mapped, median of {rounds}: {milliseconds:.1f} ms; "
+            f"resident memory {megabytes:.1f} MB"
+        )
     (program_ms, program_mb), (bare_ms, bare_mb) = medians["inchmm"], medians["bare window"]
-    print(f"inchmm / bare window: start-up {program_ms / bare_ms:.2f} x, "
-          f"memory {program_mb / bare_mb:.2f} x")
+    print(
+        f"inchmm / bare window: start-up {program_ms / bare_ms:.2f} x, "
+        f"memory {program_mb / bare_mb:.2f} x"
+    )
 
 
 def main():
     program, bare = sys.argv[1:3]
     rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 15
-    run_case("startup", XSession,
-             lambda session: measure(session, {"inchmm": program, "bare window": bare}, rounds))
+    run_case(
+        "startup",
+        XSession,
+        lambda session: measure(session, {"inchmm": program, "bare window": bare}, rounds),
+    )
 
 
 if __name__ == "__main__":

@@ -192,13 +192,9 @@ void PasteSlashesMillimetres(benchmark::State& state) {
   PasteLongEntry(state, Millimetres, QString(state.range(0), QLatin1Char('/')), "0");
 }
 
-void KeystrokeInches(benchmark::State& state) {
-  Keystroke(state, Inches);
-}
+void KeystrokeInches(benchmark::State& state) { Keystroke(state, Inches); }
 
-void KeystrokeMillimetres(benchmark::State& state) {
-  Keystroke(state, Millimetres);
-}
+void KeystrokeMillimetres(benchmark::State& state) { Keystroke(state, Millimetres); }
 
 BENCHMARK(ShowBareWindow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ShowBareWindowWithAllControls)->Unit(benchmark::kMicrosecond);

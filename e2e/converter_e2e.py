@@ -17,15 +17,45 @@ from pathlib import Path
 from PIL import Image
 
 from inchmm_e2e.desktop import Session, close_window, descendants
-from inchmm_e2e.processes import (TIMEOUT, Failure, expect_equal, hold_machine_lock,
-                                  in_own_pid_namespace, other_process_running, run_case, wait_for)
-from inchmm_e2e.expected import (BOXES, DESCRIPTION, ENTRIES, ENTRY_BOX, FOCUS_RING_WIDTH, INCHES,
-                                 LABELS, LEAST_CONTRAST, MESSAGE_BUTTONS, MESSAGE_TEXT,
-                                 MESSAGE_TITLE, MILLIMETRES_RESULT, RESULT_BOX, RESULT_OF, ROADS,
-                                 SCREENSHOT_ENTRIES, SCREENSHOT_RESULTS, SIZE)
+from inchmm_e2e.processes import (
+    TIMEOUT,
+    Failure,
+    expect_equal,
+    hold_machine_lock,
+    in_own_pid_namespace,
+    other_process_running,
+    run_case,
+    wait_for,
+)
+from inchmm_e2e.expected import (
+    BOXES,
+    DESCRIPTION,
+    ENTRIES,
+    ENTRY_BOX,
+    FOCUS_RING_WIDTH,
+    INCHES,
+    LABELS,
+    LEAST_CONTRAST,
+    MESSAGE_BUTTONS,
+    MESSAGE_TEXT,
+    MESSAGE_TITLE,
+    MILLIMETRES_RESULT,
+    RESULT_BOX,
+    RESULT_OF,
+    ROADS,
+    SCREENSHOT_ENTRIES,
+    SCREENSHOT_RESULTS,
+    SIZE,
+)
 from inchmm_e2e.screenshots import screenshot
-from inchmm_e2e.speech import (expect_no_notification, expect_spoken, notification,
-                               spoken_by_key, spoken_road, type_as_a_person)
+from inchmm_e2e.speech import (
+    expect_no_notification,
+    expect_spoken,
+    notification,
+    spoken_by_key,
+    spoken_road,
+    type_as_a_person,
+)
 
 # Debian's openbox settings cut the title of a message box 191 pixels wide to "Erreu…saisie"
 MESSAGE_WIDTH = 200
@@ -36,12 +66,15 @@ def type_keys(session, entry, text, shown=None):
     what was typed and, when `shown` is given, for its result to show the next of those."""
     for count in range(1, len(text) + 1):
         session.type(text[count - 1])
-        wait_for(f"{entry} to hold {text[:count]!r}",
-                 lambda: session.text_of(entry) == text[:count])
+        wait_for(
+            f"{entry} to hold {text[:count]!r}", lambda: session.text_of(entry) == text[:count]
+        )
         if shown:
             expected = shown[count - 1]
-            wait_for(f"{RESULT_OF[entry]} to show {expected!r} for {text[:count]!r}",
-                     lambda: session.text_of(RESULT_OF[entry]) == expected)
+            wait_for(
+                f"{RESULT_OF[entry]} to show {expected!r} for {text[:count]!r}",
+                lambda: session.text_of(RESULT_OF[entry]) == expected,
+            )
 
 
 def type_and_read(session, entry, typed, shown):
@@ -66,16 +99,19 @@ def case_roads(session):
 def case_entries(session):
     for entry, text, expected in ENTRIES:
         replace_entry(session, entry, text)
-        wait_for(f"{RESULT_OF[entry]} to show {expected!r} for {text!r}",
-                 lambda: session.text_of(RESULT_OF[entry]) == expected)
+        wait_for(
+            f"{RESULT_OF[entry]} to show {expected!r} for {text!r}",
+            lambda: session.text_of(RESULT_OF[entry]) == expected,
+        )
 
 
 def case_rejection(session, output):
     type_and_read(session, INCHES, "1.", ["25.4", "25.4"])
     session.type("/")
     message = wait_for("the input-error message", lambda: session.top_level(MESSAGE_TITLE))
-    texts = [node.name for node in descendants(message)
-             if node.getRoleName() == "label" and node.name]
+    texts = [
+        node.name for node in descendants(message) if node.getRoleName() == "label" and node.name
+    ]
     shown = "\n".join(texts)
     expect_equal("the message's text", shown.replace("\r", ""), MESSAGE_TEXT)
     buttons = [node.name for node in descendants(message) if node.getRoleName() == "push button"]
@@ -90,8 +126,10 @@ def case_rejection(session, output):
     wait_for("the message to go", lambda: session.top_level(MESSAGE_TITLE) is None)
     entry = session.accessible(INCHES)
     expect_equal("the entry", session.text_of(INCHES), "1./")
-    wait_for("the entry to have the focus",
-             lambda: entry.getState().contains(session.atspi.STATE_FOCUSED))
+    wait_for(
+        "the entry to have the focus",
+        lambda: entry.getState().contains(session.atspi.STATE_FOCUSED),
+    )
     text = entry.queryText()
     expect_equal("selections", text.getNSelections(), 1)
     expect_equal("the selection", tuple(text.getSelection(0)), (0, 3))
@@ -109,6 +147,7 @@ def expect_entries_stand_out(picture, scale):
 
     def pixel(x, y):
         return image.getpixel((x * scale, y * scale))
+
     left, top, width, height = ENTRY_BOX
     middle = top + height // 2
     entry_fill, entry_border = pixel(left + width - 5, middle), pixel(left, middle)
@@ -118,16 +157,21 @@ def expect_entries_stand_out(picture, scale):
 
     def apart(one, other):
         return max(abs(a - b) for a, b in zip(one, other)) >= 24
+
     if not (apart(entry_fill, result_fill) or apart(entry_border, result_fill)):
         raise Failure(f"{picture.name}: the entries look like the results")
 
 
 def contrast(one, other):
     """The contrast ratio of two RGB pixels, as WCAG computes it."""
+
     def luminance(pixel):
-        linear = [c / 255 / 12.92 if c / 255 <= 0.04045 else ((c / 255 + 0.055) / 1.055) ** 2.4
-                  for c in pixel]
+        linear = [
+            c / 255 / 12.92 if c / 255 <= 0.04045 else ((c / 255 + 0.055) / 1.055) ** 2.4
+            for c in pixel
+        ]
         return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+
     a, b = luminance(one) + 0.05, luminance(other) + 0.05
     return max(a, b) / min(a, b)
 
@@ -146,12 +190,19 @@ def expect_edges_and_focus(session, output, scale, tag):
     for name, (left, top, width, height) in BOXES.items():
         focused = pictures[name]
         unfocused = pictures[next(other for other in BOXES if other != name)]
-        left, top, right, bottom = (left * scale, top * scale, (left + width) * scale - 1,
-                                    (top + height) * scale - 1)
+        left, top, right, bottom = (
+            left * scale,
+            top * scale,
+            (left + width) * scale - 1,
+            (top + height) * scale - 1,
+        )
         middle_x, middle_y = (left + right) // 2, (top + bottom) // 2
-        sides = {"left": ((left, middle_y), (-1, 0)), "right": ((right, middle_y), (1, 0)),
-                 "bottom": ((middle_x, bottom), (0, 1)),
-                 "top": ((left + 2 * scale, top), (0, -1))}
+        sides = {
+            "left": ((left, middle_y), (-1, 0)),
+            "right": ((right, middle_y), (1, 0)),
+            "bottom": ((middle_x, bottom), (0, 1)),
+            "top": ((left + 2 * scale, top), (0, -1)),
+        }
         thickness, least = {}, 21.0
         for side, ((x, y), (dx, dy)) in sides.items():
             count = 0
@@ -169,8 +220,9 @@ def expect_edges_and_focus(session, output, scale, tag):
             # the edge: the box's outermost pixel, or the one just outside it, against the
             # window further out
             window = unfocused.getpixel((left - 4 * scale, middle_y))
-            edge = max(contrast(unfocused.getpixel((x, middle_y)), window)
-                       for x in (left - 1, left))
+            edge = max(
+                contrast(unfocused.getpixel((x, middle_y)), window) for x in (left - 1, left)
+            )
             figure += f", edge {edge:.2f}:1"
             if edge < LEAST_CONTRAST:
                 raise Failure(f"{tag}: the edge of {name} is {edge:.1f}:1 against the window")
@@ -182,8 +234,10 @@ def expect_edges_and_focus(session, output, scale, tag):
 
 def case_window(session, output, picture="e2e-window.png", scale=1):
     expect_equal("the window's role", session.frame.getRoleName(), "frame")
-    wait_for("the focus in Inches at start", lambda: session.accessible(INCHES).getState()
-             .contains(session.atspi.STATE_FOCUSED))
+    wait_for(
+        "the focus in Inches at start",
+        lambda: session.accessible(INCHES).getState().contains(session.atspi.STATE_FOCUSED),
+    )
     for name in BOXES:
         box = session.accessible(name)
         expect_equal(f"the role of {name}", box.getRoleName(), "text")
@@ -191,17 +245,22 @@ def case_window(session, output, picture="e2e-window.png", scale=1):
         session.accessible(name)
     for entry, text in SCREENSHOT_ENTRIES.items():
         replace_entry(session, entry, text)
-    wait_for("both results", lambda: all(session.text_of(result) == text
-                                         for result, text in SCREENSHOT_RESULTS.items()))
+    wait_for(
+        "both results",
+        lambda: all(session.text_of(result) == text for result, text in SCREENSHOT_RESULTS.items()),
+    )
     # the desktop ties the window to its launcher by the WM_CLASS the entry names
     from Xlib import display
+
     connection = display.Display()
     instance, window_class = connection.create_resource_object(
-        "window", int(session.window)).get_wm_class()
+        "window", int(session.window)
+    ).get_wm_class()
     connection.close()
     entry = Path(os.environ["INCHMM_DESKTOP_FILE"]).read_text()
-    startup_class = dict(line.split("=", 1) for line in entry.splitlines()
-                         if "=" in line).get("StartupWMClass")
+    startup_class = dict(line.split("=", 1) for line in entry.splitlines() if "=" in line).get(
+        "StartupWMClass"
+    )
     print(f"WM_CLASS: {instance!r}, {window_class!r}; StartupWMClass: {startup_class!r}")
     expect_equal("the window's WM_CLASS class", window_class, startup_class)
     # A window of a fixed size asks for no maximise function or button (Motif's hints), and
@@ -217,8 +276,10 @@ def case_window(session, output, picture="e2e-window.png", scale=1):
     has_functions, has_decorations, everything = 1, 2, 1
     maximise_function, maximise_button = 0x10, 0x40
     flags, functions, decorations = (list(motif.value) + [0, 0, 0])[:3] if motif else (0, 0, 0)
-    print(f"Motif hints: functions {functions:#x}, decorations {decorations:#x}; "
-          f"allowed actions: {' '.join(actions)}")
+    print(
+        f"Motif hints: functions {functions:#x}, decorations {decorations:#x}; "
+        f"allowed actions: {' '.join(actions)}"
+    )
     if not (flags & has_functions and not functions & (maximise_function | everything)):
         raise Failure(f"the window asks for a maximise function: {functions:#x}")
     if not (flags & has_decorations and not decorations & (maximise_button | everything)):
@@ -290,7 +351,7 @@ def case_speech_message(session):
     said = session.speech.since_mark()
     expected = [f"alert {MESSAGE_TITLE}.", f"{MESSAGE_TEXT}.", f"{MESSAGE_BUTTONS[0]} push button."]
     start = said.index(expected[0]) if expected[0] in said else -1
-    expect_equal("what Orca said of the message", said[start:start + 3], expected)
+    expect_equal("what Orca said of the message", said[start : start + 3], expected)
     session.speech.set_mark()
     session.key("Return")
     session.speech.wait_for(f"{INCHES} text.")
@@ -304,17 +365,27 @@ CASES = {
     "entries": (lambda session, output: case_entries(session), {}),
     "rejection": (case_rejection, {"window_manager": True}),
     "window": (case_window, {"window_manager": True}),
-    "window_scaled": (lambda session, output: case_window(session, output, "e2e-window-200.png", 2),
-                      {"window_manager": True, "scale": 2}),
+    "window_scaled": (
+        lambda session, output: case_window(session, output, "e2e-window-200.png", 2),
+        {"window_manager": True, "scale": 2},
+    ),
     # a dark desktop, as GNOME's dark style gives it to Qt programs
-    "window_dark": (lambda session, output: case_window(session, output, "e2e-window-dark.png"),
-                    {"window_manager": True,
-                     "environment": {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"}}),
+    "window_dark": (
+        lambda session, output: case_window(session, output, "e2e-window-dark.png"),
+        {
+            "window_manager": True,
+            "environment": {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"},
+        },
+    ),
     "speech_roads": (lambda session, output: case_speech_roads(session), {"screen_reader": True}),
-    "speech_emptied": (lambda session, output: case_speech_emptied(session),
-                       {"screen_reader": True}),
-    "speech_message": (lambda session, output: case_speech_message(session),
-                       {"screen_reader": True}),
+    "speech_emptied": (
+        lambda session, output: case_speech_emptied(session),
+        {"screen_reader": True},
+    ),
+    "speech_message": (
+        lambda session, output: case_speech_message(session),
+        {"screen_reader": True},
+    ),
 }
 
 
@@ -339,14 +410,16 @@ def main():
             # test run it comes from, each after the Orca of the one before has gone
             hold_machine_lock("inchmm-e2e-orca")
             try:
-                wait_for("the Orca of an earlier case to end",
-                         lambda: not other_process_running("orca"))
+                wait_for(
+                    "the Orca of an earlier case to end", lambda: not other_process_running("orca")
+                )
             except Failure:
                 print("another Orca of this user is running and no PID namespace can be made")
                 sys.exit(77)
     Path(output).mkdir(parents=True, exist_ok=True)
-    seconds = run_case(case, lambda work: Session(program, work, **options),
-                       lambda session: run(session, output))
+    seconds = run_case(
+        case, lambda work: Session(program, work, **options), lambda session: run(session, output)
+    )
     print(f"{case}: {seconds:.1f} s")
     print("1 passed, 0 failed")
 

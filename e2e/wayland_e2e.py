@@ -14,8 +14,14 @@ import signal
 import sys
 from pathlib import Path
 
-from inchmm_e2e.processes import (Failure, ProcessSession, expect_equal, private_home, run_case,
-                                  wait_for)
+from inchmm_e2e.processes import (
+    Failure,
+    ProcessSession,
+    expect_equal,
+    private_home,
+    run_case,
+    wait_for,
+)
 
 
 class WaylandSession(ProcessSession):
@@ -27,14 +33,18 @@ class WaylandSession(ProcessSession):
         self.env = dict(os.environ, **private_home(self.work))
         runtime = Path(self.env["XDG_RUNTIME_DIR"])
         self.env.pop("DISPLAY", None)
-        self.start(["weston", "--backend=headless-backend.so", "--socket=inchmm-e2e",
-                    "--idle-time=0"], stderr=open(self.work / "weston.log", "w"))
+        self.start(
+            ["weston", "--backend=headless-backend.so", "--socket=inchmm-e2e", "--idle-time=0"],
+            stderr=open(self.work / "weston.log", "w"),
+        )
         wait_for("weston's socket", lambda: (runtime / "inchmm-e2e").exists())
-        self.env.update(WAYLAND_DISPLAY="inchmm-e2e", QT_QPA_PLATFORM="wayland",
-                        WAYLAND_DEBUG="client")
+        self.env.update(
+            WAYLAND_DISPLAY="inchmm-e2e", QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="client"
+        )
         self.protocol = self.work / "inchmm.log"
-        self.inchmm = self.start([self.program], stdout=open(os.devnull, "w"),
-                                 stderr=open(self.protocol, "w"))
+        self.inchmm = self.start(
+            [self.program], stdout=open(os.devnull, "w"), stderr=open(self.protocol, "w")
+        )
 
 
 def check_app_id(session, desktop_file):
@@ -42,8 +52,11 @@ def check_app_id(session, desktop_file):
     found = []
 
     def app_id_set():
-        found[:] = re.findall(r'set_app_id\("([^"]*)"\)', session.protocol.read_text(errors="replace"))
+        found[:] = re.findall(
+            r'set_app_id\("([^"]*)"\)', session.protocol.read_text(errors="replace")
+        )
         return bool(found)
+
     wait_for("the window's app_id", app_id_set)
     print(f"Wayland app_id: {found[-1]}; desktop entry: {entry}.desktop")
     expect_equal("the app_id", found[-1], entry)
@@ -53,8 +66,11 @@ def check_app_id(session, desktop_file):
 
 def main():
     program, desktop_file = sys.argv[1:3]
-    seconds = run_case("wayland", lambda work: WaylandSession(program, work),
-                       lambda session: check_app_id(session, desktop_file))
+    seconds = run_case(
+        "wayland",
+        lambda work: WaylandSession(program, work),
+        lambda session: check_app_id(session, desktop_file),
+    )
     print(f"wayland: {seconds:.1f} s")
 
 

@@ -42,20 +42,27 @@ class WineSession(ProcessSession):
         if "WINEDLLOVERRIDES" not in os.environ:
             raise Failure("the test sets no Wine settings (WINEDLLOVERRIDES)")
         self.env = dict(os.environ, **private_home(self.work), WINEPREFIX=str(self.prefix))
-        self.env["DISPLAY"] = os.environ["DISPLAY"] = start_xvfb(self.start, self.work,
-                                                                 "1024x768x24")
+        self.env["DISPLAY"] = os.environ["DISPLAY"] = start_xvfb(
+            self.start, self.work, "1024x768x24"
+        )
         self.start_window_manager()
-        self.start(["wineserver", "--foreground", "--persistent"],
-                   stderr=open(self.work / "wineserver.log", "w"))
+        self.start(
+            ["wineserver", "--foreground", "--persistent"],
+            stderr=open(self.work / "wineserver.log", "w"),
+        )
 
     def wine(self, *arguments, timeout=60, while_running=None):
         """Runs a Windows program to its end and returns its exit status and output. The output
         goes through a file: the Wine services it starts would hold a pipe open."""
         output = self.work / "wine-output.log"
         with open(output, "w") as sink:
-            process = subprocess.Popen(["wine", *arguments], env=self.env,
-                                       stdin=subprocess.DEVNULL, stdout=sink,
-                                       stderr=subprocess.STDOUT)
+            process = subprocess.Popen(
+                ["wine", *arguments],
+                env=self.env,
+                stdin=subprocess.DEVNULL,
+                stdout=sink,
+                stderr=subprocess.STDOUT,
+            )
             deadline = time.monotonic() + timeout
             while process.poll() is None:
                 if time.monotonic() > deadline:
@@ -68,20 +75,38 @@ class WineSession(ProcessSession):
         return process.returncode, output.read_text(errors="replace")
 
     def set_dpi(self, dpi):
-        for key in (r"HKCU\Control Panel\Desktop",
-                    r"HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts"):
+        for key in (
+            r"HKCU\Control Panel\Desktop",
+            r"HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts",
+        ):
             self.wine("reg", "add", key, "/v", "LogPixels", "/t", "REG_DWORD", "/d", str(dpi), "/f")
 
     # A dark scheme, as Windows' high-contrast and dark themes give one to classic controls:
     # the system colours a Win32 program draws with.
-    DARK_COLOURS = {"ButtonFace": "32 32 32", "Window": "45 45 45", "WindowText": "238 238 238",
-                    "ButtonText": "238 238 238", "Hilight": "0 84 153",
-                    "HilightText": "255 255 255", "GrayText": "160 160 160"}
+    DARK_COLOURS = {
+        "ButtonFace": "32 32 32",
+        "Window": "45 45 45",
+        "WindowText": "238 238 238",
+        "ButtonText": "238 238 238",
+        "Hilight": "0 84 153",
+        "HilightText": "255 255 255",
+        "GrayText": "160 160 160",
+    }
 
     def set_dark_colours(self):
         for name, value in self.DARK_COLOURS.items():
-            self.wine("reg", "add", r"HKCU\Control Panel\Colors", "/v", name, "/t", "REG_SZ",
-                      "/d", value, "/f")
+            self.wine(
+                "reg",
+                "add",
+                r"HKCU\Control Panel\Colors",
+                "/v",
+                name,
+                "/t",
+                "REG_SZ",
+                "/d",
+                value,
+                "/f",
+            )
 
     def install_uia_standin(self, dll):
         """The stand-in goes where the program looks for the real one: the system folder."""
@@ -140,6 +165,7 @@ def run_driver(session, driver, inside, program, standin, output, case):
         if mark.exists():
             screenshot("root", picture)
             mark.unlink()
+
     if options.get("inside"):
         command = [inside]
     else:
@@ -155,9 +181,11 @@ def main():
         print("\n".join(CASES))
         return
     template, driver, inside, program, standin, output, case = sys.argv[1:8]
-    seconds = run_case(case, lambda work: WineSession(template, work),
-                       lambda session: run_driver(session, driver, inside, program, standin,
-                                                  output, case))
+    seconds = run_case(
+        case,
+        lambda work: WineSession(template, work),
+        lambda session: run_driver(session, driver, inside, program, standin, output, case),
+    )
     print(f"{case}: {seconds:.1f} s")
 
 

@@ -18,20 +18,26 @@ def read_xpm(path):
     strings = re.findall(r'"([^"]*)"', Path(path).read_text())
     width, height, colours, per_pixel = map(int, strings[0].split()[:4])
     palette = {}
-    for line in strings[1:1 + colours]:
+    for line in strings[1 : 1 + colours]:
         key, value = line[:per_pixel], line[per_pixel:].split()[-1]
-        palette[key] = None if value.lower() == "none" else tuple(
-            int(value[i:i + 2], 16) for i in (1, 3, 5))
-    rows = strings[1 + colours:1 + colours + height]
-    pixels = [[palette[row[x * per_pixel:(x + 1) * per_pixel]] for x in range(width)]
-              for row in rows]
+        palette[key] = (
+            None if value.lower() == "none" else tuple(int(value[i : i + 2], 16) for i in (1, 3, 5))
+        )
+    rows = strings[1 + colours : 1 + colours + height]
+    pixels = [
+        [palette[row[x * per_pixel : (x + 1) * per_pixel]] for x in range(width)] for row in rows
+    ]
     return width, height, pixels
 
 
 def png(width, height, pixels, scale):
     def chunk(kind, data):
-        return (struct.pack(">I", len(data)) + kind + data +
-                struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+        return (
+            struct.pack(">I", len(data))
+            + kind
+            + data
+            + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+        )
 
     raw = bytearray()
     for y in range(height * scale):
@@ -40,8 +46,12 @@ def png(width, height, pixels, scale):
             colour = pixels[y // scale][x // scale]
             raw += bytes(colour + (255,)) if colour else b"\0\0\0\0"
     header = struct.pack(">IIBBBBB", width * scale, height * scale, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-            chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+    return (
+        b"\x89PNG\r\n\x1a\n"
+        + chunk(b"IHDR", header)
+        + chunk(b"IDAT", zlib.compress(bytes(raw), 9))
+        + chunk(b"IEND", b"")
+    )
 
 
 def png_size(data):
@@ -69,9 +79,14 @@ def sixteen_colour_bitmap(width, height, pixels):
         for x in range(width):
             bits = bits << 1 | (0 if row[x] else 1)
         mask += bits.to_bytes(width // 8, "big")
-    return (struct.pack("<IiiHHIIiiII", 40, width, height * 2, 1, 4, 0,
-                        len(image) + len(mask), 0, 0, 16, 0) +
-            b"".join(bytes((b, g, r, 0)) for r, g, b in palette) + image + mask)
+    return (
+        struct.pack(
+            "<IiiHHIIiiII", 40, width, height * 2, 1, 4, 0, len(image) + len(mask), 0, 0, 16, 0
+        )
+        + b"".join(bytes((b, g, r, 0)) for r, g, b in palette)
+        + image
+        + mask
+    )
 
 
 def ico(images):
@@ -82,8 +97,9 @@ def ico(images):
     entries, data = b"", b""
     for size, colours, bits, image in images:
         # a size of 256 is written as 0
-        entries += struct.pack("<BBBBHHII", size % 256, size % 256, colours, 0, 1, bits,
-                               len(image), offset + len(data))
+        entries += struct.pack(
+            "<BBBBHHII", size % 256, size % 256, colours, 0, 1, bits, len(image), offset + len(data)
+        )
         data += image
     return directory + entries + data
 

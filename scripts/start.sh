@@ -5,6 +5,5 @@
 set -eu
 cd "$(dirname "$0")/.."
 sh scripts/install-packages.sh
-cmake --preset release
-cmake --build --preset release
+cmake --workflow --preset release
 exec build/release/app/qt/inchmm

@@ -6,14 +6,11 @@ set -eu
 cd "$(dirname "$0")/.."
 sh scripts/install-packages.sh
 # the optimised program alone: it has no tests, but its warnings differ from the others'
-cmake --preset release
-cmake --build --preset release
+cmake --workflow --preset release
 sh tests/packaging/check_hardening.sh build/release/app/qt/inchmm
 # a packager's own build (CMake's default generator, the program alone) is the dev tree's
 # test packager_rebuild, which makes it twice and compares them
 # the Windows and web builds compare their results with the dev tree's, so they come after it
 for preset in fuzz asan dev windows web; do
-  cmake --preset "$preset"
-  cmake --build --preset "$preset"
-  ctest --preset "$preset"
+  cmake --workflow --preset "$preset"
 done

@@ -60,7 +60,7 @@ dialog.querySelector('button').addEventListener('click', () => dialog.close());
 dialog.addEventListener('click', (event) => {
   const box = dialog.getBoundingClientRect();
   const inside = event.clientX >= box.left && event.clientX <= box.right &&
-                 event.clientY >= box.top && event.clientY <= box.bottom;
+    event.clientY >= box.top && event.clientY <= box.bottom;
   if (event.target === dialog && !inside) dialog.close();
 });
 
@@ -86,7 +86,9 @@ function change(entry, column, result) {
 }
 
 const columns = [...document.querySelectorAll('input[data-column]')].map((entry) => ({
-  entry, column: Number(entry.dataset.column), result: document.getElementById(entry.dataset.result),
+  entry,
+  column: Number(entry.dataset.column),
+  result: document.getElementById(entry.dataset.result),
 }));
 const changeOf = ({ entry, column, result }) => () => change(entry, column, result);
 

@@ -29,6 +29,7 @@ def expand(template, scope, escape):
         if kind == "if":
             return expand(inner, scope, escape) if scope[name] else ""
         return "".join(expand(inner, ChainMap(item, scope), escape) for item in scope[name])
+
     return PIECE.sub(piece, template)
 
 
@@ -41,15 +42,18 @@ def site_settings(site, core_file):
         "CORE_FILE": core_file,
         "ICON": "inchmm.svg",
         "TOUCH_ICON": f"inchmm-{site['touchIconSize']}.png",
-        "icon": [{"ICON_FILE": f"inchmm-{size}.png", "SIZE": size, "more": index < len(sizes) - 1}
-                 for index, size in enumerate(sizes)],
+        "icon": [
+            {"ICON_FILE": f"inchmm-{size}.png", "SIZE": size, "more": index < len(sizes) - 1}
+            for index, size in enumerate(sizes)
+        ],
     }
 
 
 def main(data, site, core_file, *pairs):
-    scope = ChainMap(json.loads(pathlib.Path(data).read_text(encoding="utf-8")),
-                     site_settings(json.loads(pathlib.Path(site).read_text(encoding="utf-8")),
-                                   core_file))
+    scope = ChainMap(
+        json.loads(pathlib.Path(data).read_text(encoding="utf-8")),
+        site_settings(json.loads(pathlib.Path(site).read_text(encoding="utf-8")), core_file),
+    )
     for template, output in zip(pairs[::2], pairs[1::2]):
         output = pathlib.Path(output)
         text = pathlib.Path(template).read_text(encoding="utf-8")

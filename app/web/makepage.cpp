@@ -42,7 +42,9 @@ class Object {
   Object& Text(std::string_view name, std::string_view value) {
     return Member(name, Quoted(value));
   }
-  Object& Truth(std::string_view name, bool value) { return Member(name, value ? "true" : "false"); }
+  Object& Truth(std::string_view name, bool value) {
+    return Member(name, value ? "true" : "false");
+  }
   Object& List(std::string_view name, const std::vector<Object>& items) {
     std::string list = "[";
     for (const Object& item : items) list += (list.size() > 1 ? ",\n" : "\n") + item.Json();
@@ -116,8 +118,8 @@ std::string PageData() {
                         .Text("NAME", control.name)
                         .Text("WEIGHT", design::SizeOf(control.font).bold ? "bold" : "normal"));
   }
-  const double title = design::SizeOf(design::Font::Title).points /
-                       design::SizeOf(design::WindowFont).points;
+  const double title =
+      design::SizeOf(design::Font::Title).points / design::SizeOf(design::WindowFont).points;
   return Object()
              .Text("CAPTION", design::Caption)
              .Text("PROGRAM", credits::Program)

@@ -114,12 +114,13 @@ void mainfrmE::CreateControls() {
       // gets one of its own, never shown, and no tab stop.
       CreateChild(window_, L"STATIC", name, WS_CHILD | SS_NOPREFIX, -1, instance_);
     }
-    HWND control = controls_[row] = CreateChild(window_, kind, FromUtf8(design.text), style,
-                                                control_id::Of(row), instance_);
+    HWND control = controls_[row] =
+        CreateChild(window_, kind, FromUtf8(design.text), style, control_id::Of(row), instance_);
     annotations_.Annotate(control, name, FromUtf8(window_design::DescriptionOf(design)));
     // a long paste is converted whole, not cut at the edit control's default of 30,000
     if (design.kind != Kind::Label) SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
-    if (tooltip) AddTooltip(tooltips_, window_, control, FromUtf8(window_design::TooltipOf(design)));
+    if (tooltip)
+      AddTooltip(tooltips_, window_, control, FromUtf8(window_design::TooltipOf(design)));
   }
 }
 

@@ -20,6 +20,6 @@ class WindowFonts {
   HFONT For(std::size_t row) const;
 
  private:
-  std::array<OwnedFont, 3> fonts_;  // by window_design::Font
+  std::array<OwnedFont, 3> fonts_;                     // by window_design::Font
   std::array<OwnedFont, window_design::Rows> fitted_;  // by row; empty where not needed
 };

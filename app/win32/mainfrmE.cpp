@@ -50,9 +50,8 @@ mainfrmE* mainfrmE::Create(HINSTANCE instance) {
   auto* form = new mainfrmE();
   form->instance_ = instance;
   const std::wstring caption = FromUtf8(window_design::Caption);
-  if (!CreateWindowExW(0, WindowClassName, caption.c_str(), Style, CW_USEDEFAULT,
-                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance,
-                       form)) {
+  if (!CreateWindowExW(0, WindowClassName, caption.c_str(), Style, CW_USEDEFAULT, CW_USEDEFAULT,
+                       CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, form)) {
     delete form;
     return nullptr;
   }
@@ -83,8 +82,8 @@ LRESULT mainfrmE::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       Paint();
       return 0;
     case WM_CTLCOLORSTATIC:
-      return OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam),
-                             wParam, lParam);
+      return OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam), wParam,
+                             lParam);
     case WindowDpiChanged:
       OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;

@@ -17,8 +17,9 @@ def main(site, script, output):
             shutil.copy(path, output / path.name)
     page = (site / "index.html").read_text(encoding="utf-8")
     page, preloads = re.subn(r'<link rel="preload"[^>]*>\n', "", page)
-    page, scripts = re.subn(r'<script type="module" src="[^"]*">',
-                            '<script type="module" src="pure.js">', page)
+    page, scripts = re.subn(
+        r'<script type="module" src="[^"]*">', '<script type="module" src="pure.js">', page
+    )
     if (preloads, scripts) != (1, 1):
         sys.exit("the page no longer preloads its core and loads one script, as it did")
     (output / "index.html").write_text(page, encoding="utf-8")

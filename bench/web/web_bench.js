@@ -93,8 +93,10 @@ async function measure(browser, url) {
   if (!figures.core.every((figure) => figure.isolated)) throw new Error('the pages were not cross-origin isolated');
   const summary = {};
   for (const [name, list] of Object.entries(figures)) {
-    summary[name] = { first: median(list.map((figure) => figure.first)),
-      keystroke: median(list.map((figure) => figure.keystroke)) };
+    summary[name] = {
+      first: median(list.map((figure) => figure.first)),
+      keystroke: median(list.map((figure) => figure.keystroke))
+    };
   }
   const ms = (value) => `${value.toFixed(3)} ms`;
   console.log(`${rounds} rounds each, CPU throttled 4 x, medians:`);

@@ -7,16 +7,16 @@ import os
 import subprocess
 from pathlib import Path
 
-from .processes import (Failure, ProcessSession, private_home, start_xvfb, wait_for,
-                        xdotool)
+from .processes import Failure, ProcessSession, private_home, start_xvfb, wait_for, xdotool
 from .speech import start_orca
 
 from .expected import CAPTION, DESCRIPTION, INCHES
 
 
 class Session(ProcessSession):
-    def __init__(self, program, work, window_manager=False, screen_reader=False, scale=None,
-                 environment=None):
+    def __init__(
+        self, program, work, window_manager=False, screen_reader=False, scale=None, environment=None
+    ):
         super().__init__(work)
         self.environment = environment or {}
         self.program = program
@@ -31,35 +31,50 @@ class Session(ProcessSession):
         home = Path(os.environ["HOME"])
         os.environ["DISPLAY"] = start_xvfb(self.start, self.work, "800x600x24")
 
-        bus = self.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                         stdout=subprocess.PIPE, stderr=open(self.work / "dbus.log", "w"),
-                         text=True)
+        bus = self.start(
+            ["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+            stdout=subprocess.PIPE,
+            stderr=open(self.work / "dbus.log", "w"),
+            text=True,
+        )
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
         if self.window_manager:
             self.start_window_manager()
-        self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                   stderr=open(self.work / "at-spi.log", "w"))
+        self.start(
+            ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+            stderr=open(self.work / "at-spi.log", "w"),
+        )
         if self.screen_reader:
             self.speech = start_orca(self, home)
 
-        environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
-                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        environment = dict(
+            os.environ,
+            QT_QPA_PLATFORM="xcb",
+            QT_ACCESSIBILITY="1",
+            QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+        )
         if self.scale:
             environment["QT_SCALE_FACTOR"] = str(self.scale)
         environment.update(self.environment)
-        self.inchmm = self.start([self.program], env=environment,
-                                 stdout=open(self.work / "inchmm.log", "w"),
-                                 stderr=subprocess.STDOUT)
-        windows = wait_for("the window", lambda: xdotool("search", "--onlyvisible", "--name",
-                                                         f"^{CAPTION}$"))
+        self.inchmm = self.start(
+            [self.program],
+            env=environment,
+            stdout=open(self.work / "inchmm.log", "w"),
+            stderr=subprocess.STDOUT,
+        )
+        windows = wait_for(
+            "the window", lambda: xdotool("search", "--onlyvisible", "--name", f"^{CAPTION}$")
+        )
         if len(windows.split()) != 1:
             raise Failure(f"more than one window is called {CAPTION!r}: {windows}")
         self.window = windows
 
         import pyatspi  # only now: it connects to the bus named in the environment
+
         self.atspi = pyatspi
-        self.frame = wait_for("the window on the accessibility bus",
-                              lambda: self.top_level(CAPTION))
+        self.frame = wait_for(
+            "the window on the accessibility bus", lambda: self.top_level(CAPTION)
+        )
         if self.screen_reader:
             # Orca has met the window and presented the focused entry, its description last
             self.speech.wait_for(f"{INCHES} text.")
@@ -94,11 +109,16 @@ class Session(ProcessSession):
         origin = component.getExtents(self.atspi.WINDOW_COORDS)
         size = component.getExtents(self.atspi.DESKTOP_COORDS)
         scale = self.scale or 1
-        xdotool("mousemove", "--window", self.window,
-                str(int((origin.x + size.width / 2) * scale)),
-                str(int((origin.y + size.height / 2) * scale)), "click", "1")
-        wait_for(f"the focus in {name}",
-                 lambda: box.getState().contains(self.atspi.STATE_FOCUSED))
+        xdotool(
+            "mousemove",
+            "--window",
+            self.window,
+            str(int((origin.x + size.width / 2) * scale)),
+            str(int((origin.y + size.height / 2) * scale)),
+            "click",
+            "1",
+        )
+        wait_for(f"the focus in {name}", lambda: box.getState().contains(self.atspi.STATE_FOCUSED))
 
     def type(self, characters):
         xdotool("type", "--delay", "30", "--", characters)
@@ -118,12 +138,14 @@ def descendants(node):
 def close_window(window_id):
     """Asks the window to close, as a window manager's close button does."""
     from Xlib import X, display, protocol
+
     connection = display.Display()
     window = connection.create_resource_object("window", int(window_id))
     protocols = connection.intern_atom("WM_PROTOCOLS")
     delete = connection.intern_atom("WM_DELETE_WINDOW")
-    event = protocol.event.ClientMessage(window=window, client_type=protocols,
-                                         data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+    event = protocol.event.ClientMessage(
+        window=window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0])
+    )
     window.send_event(event, event_mask=X.NoEventMask)
     connection.sync()  # the server has taken the event before the connection goes
     connection.close()

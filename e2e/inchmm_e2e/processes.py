@@ -47,21 +47,26 @@ def private_home(work):
     for folder in ("", ".cache", ".config", ".local/share", ".local/state", "runtime"):
         (home / folder).mkdir(parents=True, exist_ok=True)
     (home / "runtime").chmod(0o700)
-    return {"HOME": str(home), "XDG_CACHE_HOME": str(home / ".cache"),
-            "XDG_CONFIG_HOME": str(home / ".config"),
-            "XDG_DATA_HOME": str(home / ".local/share"),
-            "XDG_STATE_HOME": str(home / ".local/state"),
-            "XDG_RUNTIME_DIR": str(home / "runtime")}
+    return {
+        "HOME": str(home),
+        "XDG_CACHE_HOME": str(home / ".cache"),
+        "XDG_CONFIG_HOME": str(home / ".config"),
+        "XDG_DATA_HOME": str(home / ".local/share"),
+        "XDG_STATE_HOME": str(home / ".local/state"),
+        "XDG_RUNTIME_DIR": str(home / "runtime"),
+    }
 
 
 def xdotool(*arguments):
-    result = subprocess.run(["xdotool", *arguments], capture_output=True, text=True,
-                            timeout=TIMEOUT)
+    result = subprocess.run(
+        ["xdotool", *arguments], capture_output=True, text=True, timeout=TIMEOUT
+    )
     return result.stdout.strip() if result.returncode == 0 else ""
 
 
 def window_manager_running():
     from Xlib import display
+
     connection = display.Display()
     try:
         root = connection.screen().root
@@ -75,8 +80,21 @@ def start_xvfb(start, work, screen):
     """Starts an X server through start(command, **options) on a display it picks itself
     (-displayfd), and returns that display's name."""
     read_end, write_end = os.pipe()
-    start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp",
-           "-noreset"], pass_fds=(write_end,), stderr=open(Path(work) / "xvfb.log", "w"))
+    start(
+        [
+            "Xvfb",
+            "-displayfd",
+            str(write_end),
+            "-screen",
+            "0",
+            screen,
+            "-nolisten",
+            "tcp",
+            "-noreset",
+        ],
+        pass_fds=(write_end,),
+        stderr=open(Path(work) / "xvfb.log", "w"),
+    )
     os.close(write_end)
     with os.fdopen(read_end) as reader:
         display = reader.readline().strip()
@@ -95,16 +113,17 @@ class ProcessSession:
         self.env = None  # what the processes get; None: this process's own environment
 
     def start(self, command, stop_signal=signal.SIGTERM, **options):
-        process = subprocess.Popen(command, start_new_session=True,
-                                   **{"env": self.env, **options})
+        process = subprocess.Popen(command, start_new_session=True, **{"env": self.env, **options})
         process.stop_signal = stop_signal
         self.processes.append(process)
         return process
 
     def start_window_manager(self):
         # the desktop's own openbox settings, as a user of it has them
-        self.start(["openbox", "--config-file", "/etc/xdg/openbox/rc.xml"],
-                   stderr=open(self.work / "openbox.log", "w"))
+        self.start(
+            ["openbox", "--config-file", "/etc/xdg/openbox/rc.xml"],
+            stderr=open(self.work / "openbox.log", "w"),
+        )
         # a window mapped before the manager runs is neither framed nor focused
         wait_for("the window manager", window_manager_running)
 
@@ -231,7 +250,9 @@ def other_process_running(name):
     """Whether this user runs a process of that name."""
     for process in Path("/proc").iterdir():
         try:
-            if (process / "comm").read_text().strip() == name and process.stat().st_uid == os.getuid():
+            if (
+                process / "comm"
+            ).read_text().strip() == name and process.stat().st_uid == os.getuid():
                 return True
         except OSError:
             pass

@@ -33,7 +33,7 @@ class SpeechLog:
         return [re.sub(r"\n +", "\n", said) for said in self.UTTERANCE.findall(text)]
 
     def since_mark(self):
-        return self.all()[self.mark:]
+        return self.all()[self.mark :]
 
     def set_mark(self):
         self.mark = len(self.all())
@@ -43,8 +43,10 @@ class SpeechLog:
         utterance it accepts (what says which)."""
         heard = utterance if callable(utterance) else lambda said: said == utterance
         try:
-            wait_for(f"Orca to say {what or repr(utterance)}",
-                     lambda: any(heard(said) for said in self.since_mark()))
+            wait_for(
+                f"Orca to say {what or repr(utterance)}",
+                lambda: any(heard(said) for said in self.since_mark()),
+            )
         except Failure as failure:
             raise Failure(f"{failure}; said {self.since_mark()!r}") from None
 
@@ -56,19 +58,24 @@ def start_orca(session, home):
     (config / "speechd.conf").write_text(
         'AudioOutputMethod "alsa"\n'
         'AddModule "espeak-ng" "sd_espeak-ng" "/etc/speech-dispatcher/modules/espeak-ng.conf"\n'
-        "DefaultModule espeak-ng\n")
+        "DefaultModule espeak-ng\n"
+    )
     (home / ".asoundrc").write_text("pcm.!default { type null }\nctl.!default { type hw card 0 }\n")
     preferences = home / ".local" / "share" / "orca"
     preferences.mkdir(parents=True, exist_ok=True)
     # the debug file is block-buffered: have each line written as it comes; no braille
     (preferences / "orca-customizations.py").write_text(
         "import orca.debug\norca.debug.debugFile.reconfigure(line_buffering=True)\n"
-        "import orca.settings\norca.settings.enableBraille = False\n")
+        "import orca.settings\norca.settings.enableBraille = False\n"
+    )
     log = session.work / "orca-debug.log"
     # Orca acts on SIGTERM only at its next event, seconds later: its log is all we need
-    session.start(["orca", "--user-prefs", str(preferences), "--debug-file", str(log)],
-                  stop_signal=signal.SIGKILL, stdout=open(session.work / "orca.log", "w"),
-                  stderr=subprocess.STDOUT)
+    session.start(
+        ["orca", "--user-prefs", str(preferences), "--debug-file", str(log)],
+        stop_signal=signal.SIGKILL,
+        stdout=open(session.work / "orca.log", "w"),
+        stderr=subprocess.STDOUT,
+    )
     speech = SpeechLog(log)
     speech.wait_for("Screen reader on.")
     return speech
@@ -79,10 +86,11 @@ def said_before_marker(session):
     mark and before the echo."""
     before = len(session.speech.since_mark())
     session.key(MARKER_KEY)
-    wait_for("Orca to echo the marker key",
-             lambda: MARKER_ECHO in session.speech.since_mark()[before:])
+    wait_for(
+        "Orca to echo the marker key", lambda: MARKER_ECHO in session.speech.since_mark()[before:]
+    )
     said = session.speech.since_mark()
-    return said[:before + said[before:].index(MARKER_ECHO)]
+    return said[: before + said[before:].index(MARKER_ECHO)]
 
 
 def notification(result):
@@ -94,12 +102,15 @@ def expect_spoken(session, what, expected):
     """Waits until everything expected was said and the marker key's echo has come after it,
     and compares all that was said since the mark, word for word and in order."""
     try:
-        wait_for(f"Orca to have said {what}",
-                 lambda: len(session.speech.since_mark()) >= len(expected)
-                 and expected[-1] in session.speech.since_mark())
+        wait_for(
+            f"Orca to have said {what}",
+            lambda: len(session.speech.since_mark()) >= len(expected)
+            and expected[-1] in session.speech.since_mark(),
+        )
     except Failure as failure:
-        raise Failure(f"{failure}; expected {expected!r}, "
-                      f"said {session.speech.since_mark()!r}") from None
+        raise Failure(
+            f"{failure}; expected {expected!r}, " f"said {session.speech.since_mark()!r}"
+        ) from None
     expect_equal(f"what Orca said for {what}", said_before_marker(session), expected)
     print(f"Orca, for {what}: {' | '.join(expected)}")
 
@@ -108,8 +119,9 @@ def spoken_by_key(typed, results):
     """What Orca says for each key of a road: its echo, then its result when that is news."""
     said = []
     for key, result in zip(typed, results):
-        said.append([KEY_ECHO.get(key, key) + " "]
-                    + ([notification(result)] if result is not None else []))
+        said.append(
+            [KEY_ECHO.get(key, key) + " "] + ([notification(result)] if result is not None else [])
+        )
     return said
 
 
@@ -125,9 +137,11 @@ def type_as_a_person(session, keys, heard=None):
     said = []
     for index, key in enumerate(keys):
         if heard is not None and said:
-            wait_for(f"Orca to have said {said[-1]!r}",
-                     lambda: len(session.speech.since_mark()) >= len(said)
-                     and said[-1] in session.speech.since_mark())
+            wait_for(
+                f"Orca to have said {said[-1]!r}",
+                lambda: len(session.speech.since_mark()) >= len(said)
+                and said[-1] in session.speech.since_mark(),
+            )
         session.type(key)
         if heard is not None:
             said += heard[index]

@@ -106,12 +106,16 @@ async function launchBrowser({ dark = false } = {}) {
   } else {
     // a closed network refuses Chromium's own connections, many at a time: none are made
     const args = ['--no-first-run', '--disable-background-networking', '--disable-component-update',
-      '--disable-sync', '--disable-gpu', '--disable-quic', '--disable-features=Translate'];
+      '--disable-sync', '--disable-gpu', '--disable-quic', '--disable-features=Translate'
+    ];
     if (dark) args.push('--force-dark-mode');
     // Chromium starts as root only without its sandbox; the users are not root
     if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
     browser = await puppeteer.launch({
-      executablePath: executable('chromium'), headless: true, userDataDir: profile, args,
+      executablePath: executable('chromium'),
+      headless: true,
+      userDataDir: profile,
+      args,
     });
   }
   const pid = browser.process().pid;
@@ -168,16 +172,15 @@ async function box(page, name) {
 
 async function textOf(page, name) {
   const element = await box(page, name);
-  return element.evaluate((node) => ('value' in node && node.tagName === 'INPUT'
-    ? node.value : node.textContent));
+  return element.evaluate((node) => ('value' in node && node.tagName === 'INPUT' ?
+    node.value : node.textContent));
 }
 
 // Waits until the box shows the text; on a time-out, says what it showed.
 async function waitForText(page, name, text) {
   const element = await box(page, name);
   try {
-    await page.waitForFunction((node, wanted) => node.textContent === wanted,
-      { timeout: 20000 }, element, text);
+    await page.waitForFunction((node, wanted) => node.textContent === wanted, { timeout: 20000 }, element, text);
   } catch (error) {
     throw new Error(`"${name}" shows "${await textOf(page, name)}", not "${text}"`);
   }
@@ -196,13 +199,24 @@ async function paste(page, name, text) {
 // What the Linux build writes for each entry (the column by its first letter, then a tab).
 function linuxResults(lines) {
   const output = execFileSync(process.env.INCHMM_CONVERT_LIST, {
-    input: lines.map((line) => `${line}\n`).join(''), maxBuffer: 64 << 20,
+    input: lines.map((line) => `${line}\n`).join(''),
+    maxBuffer: 64 << 20,
   });
   return output.toString('utf8').split('\n').slice(0, lines.length)
     .map((line, index) => line.slice(lines[index].length + 1));
 }
 
 module.exports = {
-  browserName, expected, creditsLines, site, startServer, launchBrowser, openPage, box, textOf, waitForText,
-  paste, linuxResults,
+  browserName,
+  expected,
+  creditsLines,
+  site,
+  startServer,
+  launchBrowser,
+  openPage,
+  box,
+  textOf,
+  waitForText,
+  paste,
+  linuxResults,
 };

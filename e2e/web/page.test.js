@@ -12,8 +12,18 @@ const os = require('node:os');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
 const {
-  browserName, expected, creditsLines, site, startServer, launchBrowser, openPage, box, textOf, waitForText,
-  paste, linuxResults,
+  browserName,
+  expected,
+  creditsLines,
+  site,
+  startServer,
+  launchBrowser,
+  openPage,
+  box,
+  textOf,
+  waitForText,
+  paste,
+  linuxResults,
 } = require('./harness');
 
 const chromium = browserName === 'chromium';
@@ -151,8 +161,12 @@ describe('the message', () => {
           focused: node.contains(document.activeElement),
         }));
         assert.deepEqual(shown, {
-          title: expected.MESSAGE_TITLE, lines: expected.MESSAGE_TEXT.split('\n'),
-          buttons: expected.MESSAGE_BUTTONS, lang: 'fr', modal: true, focused: true,
+          title: expected.MESSAGE_TITLE,
+          lines: expected.MESSAGE_TEXT.split('\n'),
+          buttons: expected.MESSAGE_BUTTONS,
+          lang: 'fr',
+          modal: true,
+          focused: true,
         });
 
         await close(page);
@@ -216,13 +230,19 @@ describe('what a screen reader is given', () => {
     const nodes = nodesOf(await page.accessibility.snapshot({ interestingOnly: false }));
     const region = (name) => {
       const node = nodes.find((candidate) => candidate.role === 'status' && candidate.name === name);
-      return node && { role: node.role, name: node.name, description: node.description,
-        text: nodesOf(node).filter((child) => child.role === 'StaticText').map((child) => child.name).join('') };
+      return node && {
+        role: node.role,
+        name: node.name,
+        description: node.description,
+        text: nodesOf(node).filter((child) => child.role === 'StaticText').map((child) => child.name).join('')
+      };
     };
     const results = [region(MILLIMETRES_RESULT), region(expected.INCHES_RESULT)];
     console.log('accessibility tree of the results:', JSON.stringify(results));
     assert.deepEqual(results.map((node) => node && [node.role, node.name, node.text]), [
-      ['status', MILLIMETRES_RESULT, '69.85'], ['status', expected.INCHES_RESULT, '1.1/2']]);
+      ['status', MILLIMETRES_RESULT, '69.85'],
+      ['status', expected.INCHES_RESULT, '1.1/2']
+    ]);
     for (const [entry, description] of Object.entries(expected.DESCRIPTION)) {
       const node = nodes.find((candidate) => candidate.role === 'textbox' && candidate.name === entry);
       assert.equal(node?.description, description, entry);
@@ -275,7 +295,7 @@ describe('axe-core, WCAG 2.2 A and AA', () => {
         assert.deepEqual(await violations(page), []);
         // nothing wider than the window: no sideways scrolling
         assert.equal(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), true);
-          });
+      });
     }
   }
 
@@ -287,7 +307,7 @@ describe('axe-core, WCAG 2.2 A and AA', () => {
         assert.equal(await page.evaluate(() => matchMedia('(prefers-color-scheme: dark)').matches), true);
         await reach(page);
         assert.deepEqual(await violations(page), []);
-          }
+      }
     } finally {
       await dark.close();
     }
@@ -299,8 +319,12 @@ describe('axe-core, WCAG 2.2 A and AA', () => {
       .filter((node) => node.getClientRects().length)
       .map((node) => {
         const box = node.getBoundingClientRect();
-        return { node: node.id || node.tagName, width: box.width, height: box.height,
-          font: parseFloat(getComputedStyle(node).fontSize) };
+        return {
+          node: node.id || node.tagName,
+          width: box.width,
+          height: box.height,
+          font: parseFloat(getComputedStyle(node).fontSize)
+        };
       }));
     // both entries, the precision and the credits at least
     assert.ok(sizes.length >= 4, JSON.stringify(sizes));
@@ -310,9 +334,12 @@ describe('axe-core, WCAG 2.2 A and AA', () => {
     }
     const keyboards = await page.evaluate(() => [...document.querySelectorAll('input')].map((node) => [
       node.labels[0].textContent, node.inputMode, node.autocomplete, node.spellcheck,
-      node.getAttribute('autocapitalize'), node.getAttribute('autocorrect')]));
-    assert.deepEqual(keyboards, [[INCHES, 'text', 'off', false, 'off', 'off'],
-      [MILLIMETRES, 'decimal', 'off', false, 'off', 'off']]);
+      node.getAttribute('autocapitalize'), node.getAttribute('autocorrect')
+    ]));
+    assert.deepEqual(keyboards, [
+      [INCHES, 'text', 'off', false, 'off', 'off'],
+      [MILLIMETRES, 'decimal', 'off', false, 'off', 'off']
+    ]);
   });
 });
 
@@ -333,7 +360,15 @@ describe('the credits and the results', () => {
     const page = await fresh({ width: 320 });
     await page.tap('summary');
     await page.waitForSelector('details[open]');
-    assert.equal(await page.$eval('details', (node) => node.open), true);
+    // open, and its lines shown on the screen, each inside the window
+    const lines = await page.$$eval('details p', (nodes) => nodes.map((node) => {
+      const box = node.getBoundingClientRect();
+      return {
+        text: node.textContent,
+        shown: box.width > 0 && box.height > 0 && box.left >= 0 && box.right <= window.innerWidth,
+      };
+    }));
+    assert.deepEqual(lines, creditsLines().map((text) => ({ text, shown: true })));
   });
 
   it('a result is selected whole at a click, to be copied', async () => {
@@ -391,7 +426,8 @@ describe('offline and updates', () => {
       // the next version: another page, another service worker, another cache
       fs.appendFileSync(path.join(copy, 'index.html'), '<!-- next -->\n');
       execFileSync('python3', [process.env.INCHMM_MAKE_SERVICE_WORKER,
-        process.env.INCHMM_SERVICE_WORKER_TEMPLATE, copy, 'next']);
+        process.env.INCHMM_SERVICE_WORKER_TEMPLATE, copy, 'next'
+      ]);
       own = await startServer(copy, { port });
       const updated = await openPage(context, url);
       await updated.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
@@ -461,6 +497,6 @@ describe('what no one should type', () => {
       const shorter = linuxResults([`${entry === INCHES ? 'I' : 'M'}\t${text.slice(0, -1)}`])[0];
       await waitForText(page, RESULT_OF[entry], shorter);
       assert.deepEqual(page.errors, []);
-      });
+    });
   });
 });

@@ -24,8 +24,7 @@ before(async () => {
   fs.writeFileSync(path.join(work, 'outside.txt'), 'secret');
   fs.symlinkSync(path.join(work, 'site-secret', 'x.txt'), path.join(work, 'site', 'link.txt'));
   fs.symlinkSync(path.join(work, 'site-secret'), path.join(work, 'site', 'linked'));
-  child = spawn(process.execPath, [path.join(__dirname, 'server.js'), path.join(work, 'site')],
-    { stdio: ['ignore', 'pipe', 'inherit'] });
+  child = spawn(process.execPath, [path.join(__dirname, 'server.js'), path.join(work, 'site')], { stdio: ['ignore', 'pipe', 'inherit'] });
   port = await new Promise((resolve, reject) => {
     child.stdout.once('data', (chunk) => resolve(Number(String(chunk).trim())));
     child.once('exit', (code) => reject(new Error(`the server ended with ${code}`)));
@@ -52,8 +51,12 @@ function get(requestPath) {
 }
 
 describe('the server', () => {
-  const served = [['/', 'the page'], ['/index.html', 'the page'], ['/sub/inner.txt', 'inside'],
-    ['/sub/../index.html', 'the page']];
+  const served = [
+    ['/', 'the page'],
+    ['/index.html', 'the page'],
+    ['/sub/inner.txt', 'inside'],
+    ['/sub/../index.html', 'the page']
+  ];
   for (const [requestPath, body] of served) {
     it(`serves ${requestPath}`, async () => {
       assert.deepEqual(await get(requestPath), { status: 200, body });
@@ -62,7 +65,8 @@ describe('the server', () => {
   const refused = ['/..%2Fsite-secret%2Fx.txt', '/../site-secret/x.txt', '/%2e%2e/outside.txt',
     '/%2E%2E%2Foutside.txt', '/%252e%252e%252foutside.txt', '/..%252fsite-secret%252fx.txt',
     '/sub/..%2F..%2Fsite-secret/x.txt', '/link.txt', '/linked/x.txt', '/%E0%A4%A', '/sub',
-    '/x%00.txt'];
+    '/x%00.txt'
+  ];
   for (const requestPath of refused) {
     it(`refuses ${requestPath}`, async () => {
       const { status, body } = await get(requestPath);

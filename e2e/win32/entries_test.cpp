@@ -54,8 +54,7 @@ TEST_F(Entries, MovingAndSelectingRunNoHandler) {
   ASSERT_TRUE(WaitFor([&] { return program.Focus() == text1; }));
   TypeCharacter(L'.');
   TypeCharacter(L'/');
-  ASSERT_TRUE(WaitFor([&] { return FindMessageBox() != nullptr; })) << "no message for ./";
-  SetForegroundWindow(FindMessageBox());
+  ASSERT_NE(ReadyMessageBox(), nullptr) << "no message ready for input for ./";
   Key(VK_RETURN);
   ASSERT_TRUE(WaitFor([&] { return FindMessageBox() == nullptr && program.Focus() == text1; }))
       << "the message did not close back to Text1";

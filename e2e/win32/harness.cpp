@@ -101,6 +101,11 @@ void MoveMouseOver(HWND window) {
 
 void Click(HWND window) {
   MoveMouseOver(window);
+  // the click goes where the pointer is once the window system has moved it there
+  WaitFor([&] {
+    POINT cursor;
+    return GetCursorPos(&cursor) && WindowFromPoint(cursor) == window;
+  });
   INPUT inputs[2] = {};
   inputs[0].type = inputs[1].type = INPUT_MOUSE;
   inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
@@ -118,6 +123,24 @@ HWND FindMessageBox() {
   const std::wstring title = FromUtf8(expected::MessageTitle);
   HWND box = FindWindowW(L"#32770", title.c_str());
   return box && IsWindowVisible(box) ? box : nullptr;
+}
+
+HWND ReadyMessageBox() {
+  HWND box = nullptr;
+  const bool ready = WaitFor([&] {
+    box = FindMessageBox();
+    if (!box) return false;
+    if (GetForegroundWindow() != box) {
+      SetForegroundWindow(box);
+      return false;
+    }
+    // ready for a key once its button has the focus, which the box gives it as it starts
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(box, nullptr), &info) &&
+           info.hwndFocus != nullptr && GetParent(info.hwndFocus) == box;
+  });
+  return ready ? box : nullptr;
 }
 
 int Scaled(int pixels) { return MulDiv(pixels, dpi, 96); }

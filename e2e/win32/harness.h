@@ -57,6 +57,10 @@ void SetText(HWND box, const wchar_t* text);
 
 HWND FindMessageBox();
 
+// The message box once it is ready for input: in the foreground, its button with the focus;
+// nullptr where it never is.
+HWND ReadyMessageBox();
+
 int Scaled(int pixels);
 
 // The contrast ratio of two colours, 1 to 21, as WCAG computes it.
@@ -86,7 +90,10 @@ class Program {
       return false;
     }
     thread = GetWindowThreadProcessId(window, nullptr);
-    WaitForInputIdle(process_.hProcess, 5000);
+    if (WaitForInputIdle(process_.hProcess, AnswerTimeout) == WAIT_TIMEOUT) {
+      ADD_FAILURE() << "the program never waited for input";
+      return false;
+    }
     // typed keys go to the foreground window: asked again until the window manager agrees
     if (!WaitFor([&] {
           if (GetForegroundWindow() == window) return true;

@@ -49,8 +49,7 @@ TEST_P(Message, ShownForARejectedEntryThenTheEntrySelected) {
   EXPECT_EQ(buttons, std::vector<std::wstring>{L"OK"});
   EXPECT_EQ(TextOf(text1), L"2./75") << "Text1 while the message shows";
 
-  SetForegroundWindow(box);
-  WaitFor([&] { return GetForegroundWindow() == box; }, 3000);
+  ASSERT_EQ(ReadyMessageBox(), box) << "the message never became ready for input";
   switch (GetParam()) {
     case Dismissal::Enter:
       Key(VK_RETURN);

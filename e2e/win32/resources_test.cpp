@@ -44,7 +44,8 @@ TEST(Resources, VersionRecordIconAndManifest) {
   const std::string copyright =
       std::string("Copyright (C) ") + expected::CopyrightYears + " " + expected::Makers;
   const std::pair<const wchar_t*, std::string> strings[] = {
-      {L"CompanyName", expected::Makers}, {L"FileDescription", expected::Caption},
+      {L"CompanyName", expected::Makers},
+      {L"FileDescription", expected::Caption},
       {L"FileVersion", expected::Version},
       {L"InternalName", expected::Program},
       {L"LegalCopyright", copyright},

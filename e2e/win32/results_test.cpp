@@ -27,19 +27,17 @@ TEST_F(Results, EachNewResultIsAnnounced) {
   }
   const std::wstring expected = FromUtf8(announced);
   std::wstring said;
-  WaitFor(
-      [&] {
-        HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                  OPEN_EXISTING, 0, nullptr);
-        if (file == INVALID_HANDLE_VALUE) return false;
-        char buffer[4096];
-        DWORD read = 0;
-        ReadFile(file, buffer, sizeof buffer, &read, nullptr);
-        CloseHandle(file);
-        said = FromUtf8(std::string(buffer, read));
-        return said == expected;
-      },
-      10000);
+  WaitFor([&] {
+    HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    char buffer[4096];
+    DWORD read = 0;
+    ReadFile(file, buffer, sizeof buffer, &read, nullptr);
+    CloseHandle(file);
+    said = FromUtf8(std::string(buffer, read));
+    return said == expected;
+  });
   EXPECT_EQ(said, expected);
 }
 

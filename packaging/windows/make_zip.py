@@ -31,8 +31,9 @@ def main():
         for file in files:
             path = Path(file)
             mode = 0o100755 if path.suffix == ".exe" else 0o100644
-            archive.writestr(entry(f"{folder}/{path.name}", epoch, mode), path.read_bytes(),
-                             compresslevel=9)
+            archive.writestr(
+                entry(f"{folder}/{path.name}", epoch, mode), path.read_bytes(), compresslevel=9
+            )
     partial.replace(output)
 
 

@@ -24,9 +24,9 @@ def read_png(path, data=None):
         sys.exit(f"{path} is not a PNG file")
     offset, chunks = 8, {}
     while offset < len(data):
-        length, kind = struct.unpack(">I4s", data[offset:offset + 8])
+        length, kind = struct.unpack(">I4s", data[offset : offset + 8])
         chunks.setdefault(kind, b"")
-        chunks[kind] += data[offset + 8:offset + 8 + length]
+        chunks[kind] += data[offset + 8 : offset + 8 + length]
         offset += 12 + length
     width, height, depth, colour_type, _, _, interlace = struct.unpack(">IIBBBBB", chunks[b"IHDR"])
     if depth != 8 or colour_type not in (2, 6) or interlace:
@@ -37,7 +37,7 @@ def read_png(path, data=None):
     previous = bytearray(stride)
     colours = set()
     for y in range(height):
-        line = raw[y * (stride + 1):(y + 1) * (stride + 1)]
+        line = raw[y * (stride + 1) : (y + 1) * (stride + 1)]
         kind, row = line[0], bytearray(line[1:])
         for x in range(stride):
             left = row[x - channels] if x >= channels else 0
@@ -52,8 +52,10 @@ def read_png(path, data=None):
             elif kind == 4:
                 p = left + up - corner
                 pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
-                row[x] = (row[x] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 0xFF
-        colours.update(bytes(row[x:x + channels]) for x in range(0, stride, channels))
+                row[x] = (
+                    row[x] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)
+                ) & 0xFF
+        colours.update(bytes(row[x : x + channels]) for x in range(0, stride, channels))
         previous = row
     return width, height, colours
 
@@ -66,9 +68,10 @@ def check_ico(path):
     sizes = []
     for index in range(count):
         width, height, colours, _, _, bits, length, offset = struct.unpack(
-            "<BBBBHHII", data[6 + 16 * index:22 + 16 * index])
+            "<BBBBHHII", data[6 + 16 * index : 22 + 16 * index]
+        )
         size = width or 256
-        image = data[offset:offset + length]
+        image = data[offset : offset + length]
         name = f"{path}: the {size} x {size} image"
         if size == 32:
             header_size, bitmap_width, _, _, bitmap_bits = struct.unpack("<IiiHH", image[:16])

@@ -83,45 +83,71 @@ def header(data):
             f"    {{{string(control['name'])}, {KINDS[control['kind']]}, {box}, {control['points']}, "
             f"{str(control['bold']).lower()}, {str(control['centred']).lower()}, "
             f"{string(control['text'])}, {marked(control['tooltip'])}, "
-            f"{string(control['accessibleName'])}, {marked(control['accessibleDescription'])}}},")
-    lines += ["};", "", "struct Column {", "  const char* heading;", "  const char* entry;",
-              "  const char* result;", "};", "inline constexpr Column Columns[] = {"]
+            f"{string(control['accessibleName'])}, {marked(control['accessibleDescription'])}}},"
+        )
+    lines += [
+        "};",
+        "",
+        "struct Column {",
+        "  const char* heading;",
+        "  const char* entry;",
+        "  const char* result;",
+        "};",
+        "inline constexpr Column Columns[] = {",
+    ]
     for column in window["columns"]:
-        lines.append(f"    {{{string(column['heading'])}, {string(column['entry'])}, "
-                     f"{string(column['result'])}}},")
-    lines += ["};", "",
-              f"inline constexpr char CreditsFirstLine[] = {string(data['credits']['firstLine'])};",
-              f"inline constexpr char CreditsHomepageLine[] = "
-              f"{string(data['credits']['homepageLine'])};",
-              f"inline constexpr char CreditsReportLine[] = {string(data['credits']['reportLine'])};",
-              "",
-              f"inline constexpr char MessageTitle[] = {string(message['title'])};",
-              f"inline constexpr char MessageFirstLine[] = {string(message['lines'][0])};",
-              f"inline constexpr char MessageSecondLine[] = {string(message['lines'][1])};",
-              f"inline constexpr char MessageButton[] = {string(message['buttons'][0])};",
-              "",
-              "// typed one key at a time: after each key, what the result shows and what is said",
-              "struct Road {",
-              "  const char* entry;",
-              "  const char* result;",
-              "  const char* typed;",
-              "  std::vector<std::string> shown;",
-              "  std::vector<std::optional<std::string>> announced;",
-              "};"]
+        lines.append(
+            f"    {{{string(column['heading'])}, {string(column['entry'])}, "
+            f"{string(column['result'])}}},"
+        )
+    lines += [
+        "};",
+        "",
+        f"inline constexpr char CreditsFirstLine[] = {string(data['credits']['firstLine'])};",
+        f"inline constexpr char CreditsHomepageLine[] = "
+        f"{string(data['credits']['homepageLine'])};",
+        f"inline constexpr char CreditsReportLine[] = {string(data['credits']['reportLine'])};",
+        "",
+        f"inline constexpr char MessageTitle[] = {string(message['title'])};",
+        f"inline constexpr char MessageFirstLine[] = {string(message['lines'][0])};",
+        f"inline constexpr char MessageSecondLine[] = {string(message['lines'][1])};",
+        f"inline constexpr char MessageButton[] = {string(message['buttons'][0])};",
+        "",
+        "// typed one key at a time: after each key, what the result shows and what is said",
+        "struct Road {",
+        "  const char* entry;",
+        "  const char* result;",
+        "  const char* typed;",
+        "  std::vector<std::string> shown;",
+        "  std::vector<std::optional<std::string>> announced;",
+        "};",
+    ]
     for name, key in (("BothRoads", "both"), ("MoreRoads", "more")):
         lines.append(f"inline const std::vector<Road> {name} = {{")
         for road in data["roads"][key]:
-            lines.append(f"    {{{string(road['entry'])}, {string(result_of[road['entry']])}, "
-                         f"{string(road['typed'])}, {strings(road['shown'])}, "
-                         f"{announced(road['announced'])}}},")
+            lines.append(
+                f"    {{{string(road['entry'])}, {string(result_of[road['entry']])}, "
+                f"{string(road['typed'])}, {strings(road['shown'])}, "
+                f"{announced(road['announced'])}}},"
+            )
         lines.append("};")
-    lines += ["", "struct Entry {", "  const char* what;", "  const char* entry;",
-              "  const char* result;", "  const char* text;", "  const char* expected;", "};",
-              "inline const std::vector<Entry> Entries = {"]
+    lines += [
+        "",
+        "struct Entry {",
+        "  const char* what;",
+        "  const char* entry;",
+        "  const char* result;",
+        "  const char* text;",
+        "  const char* expected;",
+        "};",
+        "inline const std::vector<Entry> Entries = {",
+    ]
     for entry in data["entries"]:
-        lines.append(f"    {{{string(entry['what'])}, {string(entry['entry'])}, "
-                     f"{string(result_of[entry['entry']])}, {string(entry['text'])}, "
-                     f"{string(entry['result'])}}},")
+        lines.append(
+            f"    {{{string(entry['what'])}, {string(entry['entry'])}, "
+            f"{string(result_of[entry['entry']])}, {string(entry['text'])}, "
+            f"{string(entry['result'])}}},"
+        )
     lines += ["};", "", "}  // namespace expected", ""]
     return "\n".join(lines)
 

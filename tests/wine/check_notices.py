@@ -19,16 +19,22 @@ PARTS = [
     ("libwindow_design.a", r".*", ""),
     ("libwin32_window.a", r".*", ""),
     # import libraries: a table of what Windows' own DLLs export
-    (r"lib(kernel32|user32|gdi32|comctl32|ole32|oleaut32|oleacc|advapi32|msvcrt|uuid)\.a", r".*",
-     ""),
+    (
+        r"lib(kernel32|user32|gdi32|comctl32|ole32|oleaut32|oleacc|advapi32|msvcrt|uuid)\.a",
+        r".*",
+        "",
+    ),
     # GPL 3 with the GCC Runtime Library Exception
     (r"libgcc(_eh)?\.a", r".*", ""),
     ("libssp.a", r".*", ""),
     (r"libstdc\+\+\.a", r"floating_from_chars\.o", "Copyright (c) 2021 The fast_float authors"),
     (r"libstdc\+\+\.a", r"floating_to_chars\.o", "Copyright 2018 Ulf Adams"),
     (r"libstdc\+\+\.a", r".*", ""),
-    ("libmingwex.a", r".*-(gdtoa|dmisc|gmisc|misc|mingw_pformat)\.o",
-     "Copyright (c) 1997-2001 Lucent Technologies"),
+    (
+        "libmingwex.a",
+        r".*-(gdtoa|dmisc|gmisc|misc|mingw_pformat)\.o",
+        "Copyright (c) 1997-2001 Lucent Technologies",
+    ),
     (r"libmingw(32|ex)\.a", r".*", "Copyright (c) 2009-2016 the mingw-w64 project"),
     ("libpthread.a", r"libwinpthread_la-.*", "(C) 2010 Lockless Inc."),
 ]
@@ -37,8 +43,11 @@ PARTS = [
 def linked_members(link_map):
     text = Path(link_map).read_text()
     section = text.split("Archive member included to satisfy reference by file (symbol)", 1)[1]
-    section = re.split(r"\n(Discarded input sections|Allocating common symbols|Memory Configuration)",
-                       section, maxsplit=1)[0]
+    section = re.split(
+        r"\n(Discarded input sections|Allocating common symbols|Memory Configuration)",
+        section,
+        maxsplit=1,
+    )[0]
     for line in section.splitlines():
         found = re.match(r"^(\S+)\(([^)]*)\)", line)
         if found:
@@ -63,12 +72,15 @@ def main():
             unknown.append(f"{archive}({member})")
     if unknown:
         sys.exit("linked in, with no licence looked at: " + ", ".join(unknown))
-    missing = [f"{words!r} for {', '.join(parts)}" for words, parts in owed.items()
-               if words not in notices]
+    missing = [
+        f"{words!r} for {', '.join(parts)}" for words, parts in owed.items() if words not in notices
+    ]
     if missing:
         sys.exit("NOTICES.txt lacks " + "; ".join(missing))
-    print(f"{len(members)} archive members linked; notices owed and present: "
-          + "; ".join(f"{words} ({len(parts)} members)" for words, parts in owed.items()))
+    print(
+        f"{len(members)} archive members linked; notices owed and present: "
+        + "; ".join(f"{words} ({len(parts)} members)" for words, parts in owed.items())
+    )
 
 
 if __name__ == "__main__":
