@@ -47,7 +47,7 @@ QFont FontFor(window_design::Font font) {
 QIcon WindowIcon() {
   static const QIcon* const icon = [] {
     auto* made = new QIcon(QPixmap::fromImage(QImage(inchmm_xpm)));
-    for (const int size : {16, 24, 48}) {
+    for (const int size : {INCHMM_WINDOW_ICON_SIZES}) {
       made->addFile(QStringLiteral(":/icons/inchmm-%1.png").arg(size), QSize(size, size));
     }
     return made;
