@@ -77,8 +77,17 @@ std::string NearestFractionLine(std::string_view millimetreEntry, std::string_vi
   const auto nearest = conversion::NearestFractionOf(millimetreEntry, denominator);
   if (!nearest || nearest->error == "0") return {};
   const std::string length = conversion::InchesToMillimetres(nearest->inches).value_or("");
+  // longer is of larger size, on either side of zero
+  const bool negative = nearest->inches.front() == '-';
+  const bool longer = negative ? nearest->errorMillimetres < 0 : nearest->errorMillimetres > 0;
   return nearest->inches + " in, which is " + nearest->error + " mm " +
-         (nearest->errorMillimetres > 0 ? "longer" : "shorter") + " (" + length + " mm)";
+         (longer ? "longer" : "shorter") + " (" + length + " mm)";
+}
+
+std::string PasteCutText() {
+  std::string count = std::to_string(PageEntryLimit);
+  for (auto at = count.size(); at > 3; at -= 3) count.insert(at - 3, ",");
+  return "Only the first " + count + " characters were pasted: an entry holds no more.";
 }
 
 std::string MessagePrompt(std::string_view lineBreak) {

@@ -153,6 +153,20 @@ std::string NearestPrecisionText(int denominator);
 std::string NearestFractionLine(std::string_view millimetreEntry, std::string_view inchResult,
                                 int denominator);
 
+// On the page alone: an entry holds no more characters than the handlers count positions to
+// (signed 16-bit), so that every entry is one they compute, and none is long enough to make
+// the browser slow; what a paste brings beyond that is refused, and the page says so. The
+// desktop windows take any length.
+inline constexpr int PageEntryLimit = 32767;
+// "Only the first 32,767 characters were pasted: an entry holds no more."
+std::string PasteCutText();
+// On the page alone, when its core cannot be loaded (no network and no copy kept, a server's
+// error): what it says, and the button that tries once more.
+inline constexpr char CoreUnavailable[] =
+    "The converter could not be loaded, so nothing can be converted yet. Check the connection, "
+    "then try again.";
+inline constexpr char RetryButton[] = "Try again";
+
 // The input-error message; its prompt is two lines.
 inline constexpr char MessageTitle[] = "Erreur de saisie";
 inline constexpr char MessageFirstLine[] = "Le format de saisie est : ";

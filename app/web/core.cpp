@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "windowdesign.h"
 
@@ -20,9 +21,15 @@ std::size_t nearestLength = 0;
 
 extern "C" {
 
-// Room for an entry of up to that many bytes, for the page to write into.
+// Room for an entry of up to that many bytes, for the page to write into. The room a long
+// entry took goes back to the heap once a short one follows it.
 char* inchmm_entry(std::size_t capacity) {
-  if (entry.size() < capacity) entry.resize(capacity);
+  if (capacity < entry.capacity() / 4) {
+    entry.resize(capacity);
+    entry.shrink_to_fit();
+  } else if (entry.size() < capacity) {
+    entry.resize(capacity);
+  }
   return entry.data();
 }
 
@@ -35,15 +42,17 @@ long inchmm_change(std::size_t column, std::size_t length, int denominator) {
   if (column >= window_design::Columns.size() || length > entry.size()) return -1;
   const window_design::Column& design = window_design::Columns[column];
   const std::string_view typed = std::string_view(entry).substr(0, length);
-  const std::optional<std::string> result = design.change(typed);
+  std::optional<std::string> result = design.change(typed);
   if (!result) return -1;
-  output = *result;
+  const std::size_t resultLength = result->size();
   if (design.nearestFraction) {
     const std::string line = window_design::NearestFractionLine(typed, *result, denominator);
     nearestLength = line.size();
-    output += line;
+    *result += line;
   }
-  return static_cast<long>(result->size());
+  // taken over, not copied: a long result's room goes when a shorter one replaces it
+  output = std::move(*result);
+  return static_cast<long>(resultLength);
 }
 
 const char* inchmm_output() { return output.data(); }

@@ -9,6 +9,9 @@ const decoder = new TextDecoder();
 // the core, as the page has it fetched beside its own script
 const coreFile = document.querySelector('link[rel=preload][as=fetch]').href;
 const precisionKey = 'inchmm.precision';
+// how long the core may take to arrive before the page says it cannot work, and offers to try
+// again: long enough for a slow phone connection
+const coreDeadline = 60000;
 
 // The core asks for two things: to be told when its memory grows, and to stop.
 const imports = {
@@ -21,17 +24,21 @@ const imports = {
 };
 
 // Compiled while it downloads, where the server says it is WebAssembly; read whole otherwise.
+// An error page, a cut download or no answer in time is refused.
 async function loadCore() {
-  const response = await fetch(coreFile);
+  const response = await fetch(coreFile, { signal: AbortSignal.timeout(coreDeadline) });
+  if (!response.ok) throw new Error(`the core was answered with ${response.status}`);
+  let instance;
   try {
-    return (await WebAssembly.instantiateStreaming(response.clone(), imports)).instance;
+    ({ instance } = await WebAssembly.instantiateStreaming(response.clone(), imports));
   } catch {
-    return (await WebAssembly.instantiate(await response.arrayBuffer(), imports)).instance;
+    ({ instance } = await WebAssembly.instantiate(await response.arrayBuffer(), imports));
   }
+  instance.exports._initialize();
+  return instance.exports;
 }
 
-const core = (await loadCore()).exports;
-core._initialize();
+let core = null;
 
 // The entry's text in the core's memory as UTF-8; its length in bytes.
 function writeEntry(text) {
@@ -41,6 +48,9 @@ function writeEntry(text) {
   return encoder.encodeInto(text, new Uint8Array(core.memory.buffer, at, room)).written;
 }
 
+// The message, modal as a message box is: it takes every key typed at it, and closes by
+// Enter, Escape, OK or a click beside it, with the rejected entry selected whole before the
+// next key can land, so that the key replaces it.
 const dialog = document.querySelector('dialog');
 let rejectedEntry = null;
 
@@ -49,19 +59,39 @@ function showInputError(entry) {
   if (!dialog.open) dialog.showModal();
 }
 
-// back to the entry with all of it selected, so that the next key replaces it
-dialog.addEventListener('close', () => {
-  if (!rejectedEntry) return;
-  rejectedEntry.focus();
-  rejectedEntry.select();
+function closeMessage() {
+  if (dialog.open) dialog.close();
+  const entry = rejectedEntry;
+  rejectedEntry = null;
+  if (!entry) return;
+  entry.focus();
+  entry.select();
+}
+
+// on the document, for the focus may be on the message's text rather than its button
+document.addEventListener('keydown', (event) => {
+  if (!dialog.open) return;
+  if (event.key === 'Enter' || event.key === 'Escape') {
+    event.preventDefault();
+    closeMessage();
+  } else if (event.key.length === 1 && event.key !== ' ' && !event.ctrlKey && !event.metaKey) {
+    // a character goes nowhere: no find in the page, which would take the focus
+    event.preventDefault();
+  }
+}, true);
+// a phone's back gesture
+dialog.addEventListener('cancel', (event) => {
+  event.preventDefault();
+  closeMessage();
 });
-dialog.querySelector('button').addEventListener('click', () => dialog.close());
+dialog.addEventListener('close', closeMessage);
+dialog.querySelector('button').addEventListener('click', closeMessage);
 // a click on the backdrop, outside the message's box, closes it too
 dialog.addEventListener('click', (event) => {
   const box = dialog.getBoundingClientRect();
   const inside = event.clientX >= box.left && event.clientX <= box.right &&
     event.clientY >= box.top && event.clientY <= box.bottom;
-  if (event.target === dialog && !inside) dialog.close();
+  if (event.target === dialog && !inside) closeMessage();
 });
 
 const precision = document.querySelector('select[data-entry]');
@@ -70,7 +100,8 @@ const nearestLine = document.getElementById(precision.dataset.line);
 
 // The entry given to its column's handler in the core: its result written beneath it, and the
 // nearest fraction where the column has one, or the message.
-function change(entry, column, result) {
+function change({ entry, column, result }) {
+  if (!core) return;
   const length = writeEntry(entry.value);
   const resultLength = core.inchmm_change(column, length, Number(precision.value));
   if (resultLength < 0) {
@@ -89,12 +120,15 @@ const columns = [...document.querySelectorAll('input[data-column]')].map((entry)
   entry,
   column: Number(entry.dataset.column),
   result: document.getElementById(entry.dataset.result),
+  notice: document.getElementById(entry.dataset.notice),
 }));
-const changeOf = ({ entry, column, result }) => () => change(entry, column, result);
 
+// The precision remembered from an earlier visit, unless one was picked before this ran; one
+// picked at any time after is used, and remembered.
+const defaultPrecision = [...precision.options].find((option) => option.defaultSelected).value;
 try {
   const remembered = localStorage.getItem(precisionKey);
-  if ([...precision.options].some((option) => option.value === remembered)) {
+  if (precision.value === defaultPrecision && [...precision.options].some((option) => option.value === remembered)) {
     precision.value = remembered;
   }
 } catch {
@@ -106,16 +140,66 @@ precision.addEventListener('change', () => {
   } catch {
     // not remembered, still used
   }
-  changeOf(columns.find(({ entry }) => entry === nearestEntry))();
+  change(columns.find(({ entry }) => entry === nearestEntry));
 });
 
 for (const column of columns) {
-  column.entry.addEventListener('input', changeOf(column));
-  // what was typed while the core loaded
-  if (column.entry.value !== '') changeOf(column)();
+  const { entry, notice } = column;
+  // text still being composed is not converted, as on the desktop: only what it becomes
+  entry.addEventListener('input', (event) => {
+    if (event.inputType !== 'insertFromPaste') notice.textContent = '';
+    if (!event.isComposing) change(column);
+  });
+  entry.addEventListener('compositionend', () => change(column));
+  // the browser keeps what fits of a paste; the rest is refused, and the page says so
+  entry.addEventListener('paste', (event) => {
+    const pasted = event.clipboardData?.getData('text/plain') ?? '';
+    const room = entry.maxLength - entry.value.length + (entry.selectionEnd - entry.selectionStart);
+    notice.textContent = pasted.length > room ? notice.dataset.text : '';
+  });
 }
-document.documentElement.dataset.ready = '';
 
+// Said when the core cannot be loaded, the entries marked unavailable; what they hold is kept,
+// and converted once a try succeeds.
+const coreNotice = document.querySelector('[data-core-notice]');
+const coreAlert = coreNotice.querySelector('[role=alert]');
+
+function showAvailable(available) {
+  // the focus leaves the button that is hidden for the first entry
+  if (available && coreNotice.contains(document.activeElement)) columns[0].entry.focus();
+  coreNotice.hidden = available;
+  coreAlert.textContent = available ? '' : coreAlert.dataset.text;
+  for (const { entry } of columns) {
+    entry.readOnly = !available;
+    if (available) entry.removeAttribute('aria-disabled');
+    else entry.setAttribute('aria-disabled', 'true');
+  }
+}
+
+let loading = null;
+async function start() {
+  try {
+    core = await loadCore();
+  } catch (error) {
+    console.warn(`the converter could not be loaded: ${error.message}`);
+    showAvailable(false);
+    return;
+  }
+  showAvailable(true);
+  // what was typed while the core loaded
+  for (const column of columns) {
+    if (column.entry.value !== '') change(column);
+  }
+  document.documentElement.dataset.ready = '';
+}
+const tryStart = () => {
+  if (!core && !loading) loading = start().finally(() => { loading = null; });
+  return loading;
+};
+coreNotice.querySelector('button').addEventListener('click', tryStart);
+window.addEventListener('online', tryStart);
+
+await tryStart();
 if ('serviceWorker' in navigator) {
   navigator.serviceWorker.register('serviceworker.js').catch(() => {
     // the page works without: only not offline

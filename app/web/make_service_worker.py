@@ -21,7 +21,7 @@ def main(template, site, version):
     # the page is asked for as the folder itself, too
     files = ["./"] + names
     text = pathlib.Path(template).read_text(encoding="utf-8")
-    text = text.replace("@CACHE_NAME@", f"inchmm-{version}-{digest.hexdigest()[:12]}")
+    text = text.replace("@VERSION@", f"{version}-{digest.hexdigest()[:12]}")
     text = text.replace("@FILES@", json.dumps(files))
     (site / WORKER).write_text(text, encoding="utf-8")
 

@@ -104,6 +104,8 @@ Object ColumnData(const design::Column& column) {
       .Text("RESULT_NAME", result.accessibleName)
       .Text("RESULT_DESCRIPTION", design::DescriptionOf(result))
       .Truth("nearest", column.nearestFraction)
+      .Text("ENTRY_LIMIT", std::to_string(design::PageEntryLimit))
+      .Text("PASTE_CUT", design::PasteCutText())
       .Text("NEAREST_LABEL", design::NearestLabel)
       .List("precision", precisions);
 }
@@ -128,6 +130,8 @@ std::string PageData() {
              .Text("CREDITS_MARK", credits.text)
              .List("credits line", Lines(design::CreditsText()))
              .List("column", columns)
+             .Text("CORE_UNAVAILABLE", design::CoreUnavailable)
+             .Text("RETRY", design::RetryButton)
              .Text("MESSAGE_TITLE", design::MessageTitle)
              .List("message line", Lines(design::MessagePrompt("\n")))
              .Text("MESSAGE_BUTTON", design::MessageButton)

@@ -4,7 +4,8 @@
 // Chromium with the CPU throttled 4 times, served cross-origin isolated so that the page's
 // clock resolves microseconds. Two figures, each the median of the rounds: from navigation to
 // the first result shown (an entry typed as soon as it exists), and from a key pressed until
-// its result is written.
+// its result is written. Then, in Chromium and Firefox unthrottled, a key's latency after a
+// paste of the most an entry holds, until its result is drawn.
 // usage: node web_bench.js SITE PURE_PAGE_FOLDER [ROUNDS]
 'use strict';
 const path = require('node:path');
@@ -58,6 +59,27 @@ async function timeKeystrokes(page, count) {
   return page.evaluate(() => window.latencies);
 }
 
+// A key's latency in an entry that holds the most a paste can bring, each column's, until the
+// frame that shows its result is drawn: the keys take the last character off and put it back.
+function watchLongEntryKeystrokes(column, text) {
+  const entry = document.querySelectorAll('input[data-column]')[column];
+  const result = document.getElementById(entry.dataset.result);
+  entry.focus();
+  entry.value = text;
+  entry.dispatchEvent(new InputEvent('input', { inputType: 'insertFromPaste', bubbles: true }));
+  entry.setSelectionRange(text.length, text.length);
+  window.latencies = [];
+  let pressed;
+  entry.addEventListener('keydown', (event) => { pressed = event.timeStamp; }, true);
+  new MutationObserver(() => {
+    if (pressed === undefined) return;
+    const start = pressed;
+    pressed = undefined;
+    // drawn by the time a task queued in the next frame runs
+    requestAnimationFrame(() => setTimeout(() => window.latencies.push(performance.now() - start)));
+  }).observe(result, { childList: true, characterData: true, subtree: true });
+}
+
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 async function measure(browser, url) {
@@ -75,6 +97,37 @@ async function measure(browser, url) {
   return { isolated, first, keystroke };
 }
 
+// In each engine, unthrottled, the median latency of a key in each column after a maximal
+// paste: an inch entry the echo shows (its first "/" last), and a millimetre entry of digits
+// whose result each key changes (254 behind zeros).
+async function measureAfterPaste(url) {
+  const figures = {};
+  for (const engine of ['chromium', 'firefox']) {
+    const browser = await launchBrowser({ name: engine });
+    try {
+      const page = await (await browser.createBrowserContext()).newPage();
+      await page.goto(url);
+      await page.waitForSelector('html[data-ready]');
+      const limit = await page.$eval('input[data-column]', (entry) => entry.maxLength);
+      figures[engine] = [];
+      for (const [column, text, key] of [
+          [0, `${'1'.repeat(limit - 1)}/`, '/'],
+          [1, `${'0'.repeat(limit - 3)}254`, '4'],
+        ]) {
+        await page.evaluate(watchLongEntryKeystrokes, column, text);
+        for (let press = 0; press < keystrokes / 2; ++press) {
+          await page.keyboard.press(press % 2 === 0 ? 'Backspace' : key);
+          await page.waitForFunction((done) => window.latencies.length === done, {}, press + 1);
+        }
+        figures[engine].push(median(await page.evaluate(() => window.latencies)));
+      }
+    } finally {
+      await browser.close();
+    }
+  }
+  return figures;
+}
+
 (async () => {
   const root = path.dirname(path.resolve(site));
   if (path.dirname(path.resolve(pure)) !== root) throw new Error('both pages must share a folder');
@@ -82,10 +135,12 @@ async function measure(browser, url) {
   const browser = await launchBrowser();
   const pages = { core: `${server.url}${path.basename(site)}/`, pure: `${server.url}${path.basename(pure)}/` };
   const figures = { core: [], pure: [] };
+  let afterPaste;
   try {
     for (let round = 0; round < Number(rounds); ++round) {
       for (const [name, url] of Object.entries(pages)) figures[name].push(await measure(browser, url));
     }
+    afterPaste = await measureAfterPaste(pages.core);
   } finally {
     await browser.close();
     await server.stop();
@@ -104,6 +159,10 @@ async function measure(browser, url) {
     `${(summary.core.first / summary.pure.first).toFixed(2)} x`);
   console.log(`a key to its result: core ${ms(summary.core.keystroke)}, pure JS ${ms(summary.pure.keystroke)}, ` +
     `${(summary.core.keystroke / summary.pure.keystroke).toFixed(2)} x`);
+  for (const [engine, [inches, millimetres]] of Object.entries(afterPaste)) {
+    console.log(`${engine}, unthrottled, a key to its result drawn after a maximal paste: ` +
+      `inch entry ${ms(inches)}, millimetre entry ${ms(millimetres)}`);
+  }
 })().catch((error) => {
   console.error(error);
   process.exit(1);

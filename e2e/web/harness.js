@@ -34,6 +34,7 @@ function readExpected() {
     ROADS: file.roads.both.map((road) => ({ ...road, entry: named(road.entry) })),
     ENTRIES: file.entries.map((entry) => ({ ...entry, entry: named(entry.entry) })),
     CREDITS: file.credits,
+    PAGE: file.page,
   };
 }
 const expected = readExpected();
@@ -51,10 +52,12 @@ function creditsLines() {
   return lines;
 }
 
-// A server for the folder; on the port given, or on a free one.
-async function startServer(folder = site, { port = 0, isolated = false } = {}) {
+// A server for the folder; on the port given, or on a free one; cache maps a file's name to the
+// Cache-Control it is served with.
+async function startServer(folder = site, { port = 0, isolated = false, cache = {} } = {}) {
   const args = [path.join(__dirname, 'server.js'), folder, String(port)];
   if (isolated) args.push('--isolated');
+  for (const [name, control] of Object.entries(cache)) args.push('--cache', `${name}=${control}`);
   const child = spawn(process.execPath, args, { stdio: ['ignore', 'pipe', 'inherit'] });
   const listening = await new Promise((resolve, reject) => {
     let output = '';
@@ -86,12 +89,12 @@ function executable(name) {
   throw new Error(`${name} is not on PATH`);
 }
 
-// Chromium or Firefox, headless, with a profile of its own that goes with it; dark asks for
-// the dark colour scheme as a desktop would.
-async function launchBrowser({ dark = false } = {}) {
+// Chromium or Firefox (the tests' own, unless named), headless, with a profile of its own that
+// goes with it; dark asks for the dark colour scheme as a desktop would.
+async function launchBrowser({ dark = false, name = browserName } = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'inchmm-browser-'));
   let browser;
-  if (browserName === 'firefox') {
+  if (name === 'firefox') {
     browser = await puppeteer.launch({
       browser: 'firefox',
       executablePath: executable('firefox-esr'),
@@ -186,6 +189,23 @@ async function waitForText(page, name, text) {
   }
 }
 
+// Pastes the text over the entry's whole text, by the clipboard and Ctrl+V, as a person does.
+async function pasteFromClipboard(page, name, text) {
+  const element = await box(page, name);
+  if (browserName === 'chromium') {
+    await page.browserContext().overridePermissions(new URL(page.url()).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  }
+  await element.evaluate((node) => {
+    node.focus();
+    node.select();
+  });
+  await page.evaluate((pasted) => navigator.clipboard.writeText(pasted), text);
+  await page.keyboard.down('Control');
+  // Chromium pastes at the editing command, not the key
+  await page.keyboard.press('KeyV', browserName === 'chromium' ? { commands: ['paste'] } : {});
+  await page.keyboard.up('Control');
+}
+
 // Replaces the entry's text at once, as a paste does.
 async function paste(page, name, text) {
   const element = await box(page, name);
@@ -218,5 +238,6 @@ module.exports = {
   textOf,
   waitForText,
   paste,
+  pasteFromClipboard,
   linuxResults,
 };

@@ -23,6 +23,7 @@ const {
   textOf,
   waitForText,
   paste,
+  pasteFromClipboard,
   linuxResults,
 } = require('./harness');
 
@@ -68,6 +69,44 @@ async function typeRoad(page, entry, keys) {
     shown.push(await textOf(page, RESULT_OF[entry]));
   }
   return shown;
+}
+
+// Holds the page's requests for its core until released; each is then answered as answer()
+// says, or by the server where it says nothing.
+async function holdCore(page, answer = () => null) {
+  await page.setRequestInterception(true);
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  page.on('request', async (request) => {
+    if (request.url().endsWith('.wasm')) {
+      await held;
+      const response = answer();
+      if (response) {
+        await request.respond(response);
+        return;
+      }
+    }
+    await request.continue();
+  });
+  return release;
+}
+
+// No service worker left to answer for the server: the next page's requests reach it.
+async function unregisterWorkers(page) {
+  await page.evaluate(async () => {
+    for (const registration of await navigator.serviceWorker.getRegistrations()) await registration.unregister();
+  });
+}
+
+const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+// What axe-core finds against WCAG 2.2 A and AA.
+async function violations(page) {
+  // evaluated by the driver, which the page's Content-Security-Policy lets through
+  await page.evaluate(axeSource);
+  const results = await page.evaluate(() => window.axe.run(document, {
+    runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'] },
+  }));
+  return results.violations.map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(', ')}`);
 }
 
 describe('typing', () => {
@@ -138,12 +177,16 @@ describe("the page's own files only", () => {
   });
 });
 
+const closers = {
+  Enter: (page) => page.keyboard.press('Enter'),
+  Escape: (page) => page.keyboard.press('Escape'),
+  'a click on OK': (page) => page.click('dialog button'),
+  'a click on its text, then Enter': async (page) => {
+    await page.click('dialog p');
+    await page.keyboard.press('Enter');
+  },
+};
 describe('the message', () => {
-  const closers = {
-    Enter: (page) => page.keyboard.press('Enter'),
-    Escape: (page) => page.keyboard.press('Escape'),
-    'a click on OK': (page) => page.click('dialog button'),
-  };
   for (const text of ['./', '3./8', '/2']) {
     for (const [closer, close] of Object.entries(closers)) {
       it(`"${text}", closed by ${closer}`, async () => {
@@ -191,6 +234,39 @@ describe('the message', () => {
         await waitForText(page, MILLIMETRES_RESULT, '50.8');
       });
     }
+  }
+});
+
+describe('the message takes the keys', () => {
+  // Each way to close the message with the key "2" typed right after it: a key's press sent
+  // before the closing key has been let go, as a quick typist does.
+  const thenTwo = (key) => (page) => Promise.all([page.keyboard.press(key), page.keyboard.type('2')]);
+  const closeThenType = {
+    Enter: thenTwo('Enter'),
+    Escape: thenTwo('Escape'),
+    'a click on OK': async (page) => {
+      await page.click('dialog button');
+      await page.keyboard.type('2');
+    },
+    'a click on its text, then Enter': async (page) => {
+      await page.click('dialog p');
+      await thenTwo('Enter')(page);
+    },
+  };
+  for (const [closer, closeAndType] of Object.entries(closeThenType)) {
+    it(`typed while it is open, and the key typed at once after ${closer} replaces the entry`, async () => {
+      const page = await fresh();
+      await typeRoad(page, INCHES, [...'2.75']);
+      await paste(page, INCHES, '3./8');
+      await page.waitForSelector('dialog[open]');
+      // Firefox would find in the page at "/" and "'", and take the focus away from it
+      await page.keyboard.type("/'x");
+      assert.deepEqual(await page.evaluate(() => [document.hasFocus(), document.querySelector('dialog').open]), [true, true]);
+      await closeAndType(page);
+      await waitForText(page, MILLIMETRES_RESULT, '50.8');
+      assert.equal(await textOf(page, INCHES), '2');
+      assert.equal(await page.$('dialog[open]'), null);
+    });
   }
 });
 
@@ -264,15 +340,6 @@ describe('what a screen reader is given', () => {
 });
 
 describe('axe-core, WCAG 2.2 A and AA', () => {
-  const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
-  async function violations(page) {
-    // evaluated by the driver, which the page's Content-Security-Policy lets through
-    await page.evaluate(axeSource);
-    const results = await page.evaluate(() => window.axe.run(document, {
-      runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'] },
-    }));
-    return results.violations.map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(', ')}`);
-  }
   const states = {
     'at rest': async (page) => {
       await typeRoad(page, MILLIMETRES, [...'100']);
@@ -396,49 +463,179 @@ describe('the nearest fraction', () => {
     const again = await fresh({}, context);
     assert.equal(await again.$eval('select', (node) => node.value), '8');
   });
+
+  it('a precision picked while the core loads wins over the one remembered', async () => {
+    const context = await freshContext();
+    const first = await fresh({}, context);
+    await first.select('select', '32');
+    await unregisterWorkers(first);
+    await first.close();
+
+    const page = await context.newPage();
+    const release = await holdCore(page);
+    const loaded = page.goto(server.url);
+    await page.waitForSelector('select');
+    await page.select('select', '8');
+    release();
+    await loaded;
+    await page.waitForSelector('html[data-ready]');
+    assert.equal(await page.$eval('select', (node) => node.value), '8');
+    await typeRoad(page, MILLIMETRES, [...'100']);
+    assert.equal(await page.$eval('.nearest-line', (node) => node.textContent), '3.7/8 in, which is 1.575 mm shorter (98.425 mm)');
+    const again = await fresh({}, context);
+    assert.equal(await again.$eval('select', (node) => node.value), '8');
+  });
+
+  it('longer and shorter by size, below zero too', async () => {
+    const page = await fresh();
+    await typeRoad(page, MILLIMETRES, [...'-1']);
+    assert.equal(await page.$eval('.nearest-line', (node) => node.textContent), '-1/16 in, which is 0.5875 mm longer (-1.5875 mm)');
+  });
 });
 
 describe('offline and updates', () => {
+  const coreName = fs.readdirSync(site).find((name) => name.endsWith('.wasm'));
+  // A copy of the site in a folder of its own, removed after the case; where a version is
+  // given, it is that version, with its own worker.
+  const copies = [];
+  afterEach(() => {
+    for (const copy of copies.splice(0)) fs.rmSync(copy, { recursive: true, force: true });
+  });
+
+  function copySite(folder = fs.mkdtempSync(path.join(os.tmpdir(), 'inchmm-site-')), version = null) {
+    fs.cpSync(site, folder, { recursive: true });
+    if (version) release(folder, version);
+    copies.push(folder);
+    return folder;
+  }
+
+  function release(folder, version) {
+    execFileSync('python3', [process.env.INCHMM_MAKE_SERVICE_WORKER, process.env.INCHMM_SERVICE_WORKER_TEMPLATE, folder, version]);
+  }
+  const digest = (bytes) => require('node:crypto').createHash('sha256').update(bytes).digest('hex');
+  // The core the page has, as its worker answers for it, and as its cache keeps it.
+  const coreOf = (page) => page.evaluate(async (name) => {
+    const hex = async (response) => response && [...new Uint8Array(await crypto.subtle.digest('SHA-256', await response.arrayBuffer()))]
+      .map((byte) => byte.toString(16).padStart(2, '0')).join('');
+    const url = new URL(name, location.href).href;
+    return { fetched: await hex(await fetch(url)), cached: await hex(await caches.match(url)) };
+  }, coreName);
+  async function controlled(context, url) {
+    const page = await openPage(context, url);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    // the worker takes the page over once it has cached the site
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    return page;
+  }
+  async function converts(context, url) {
+    const page = await openPage(context, url);
+    await typeRoad(page, INCHES, [...'1.1/2']);
+    await waitForText(page, MILLIMETRES_RESULT, '38.1');
+    await page.close();
+  }
+  const cacheNames = (page) => page.evaluate(() => caches.keys());
+
   it('converts with the server gone, and a new version replaces the cache', async () => {
+    const copy = copySite();
     // a server of its own, on a port it keeps: the update comes from the same address
-    const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'inchmm-site-'));
-    fs.cpSync(site, copy, { recursive: true });
     let own = await startServer(copy);
-    const { port } = own;
-    const url = own.url;
-    const cacheNames = (page) => page.evaluate(() => caches.keys());
+    const { port, url } = own;
     try {
       const context = await freshContext();
-      const first = await openPage(context, url);
-      await first.evaluate(() => navigator.serviceWorker.ready);
-      // the worker takes the page over once it has cached the site
-      await first.waitForFunction(() => navigator.serviceWorker.controller !== null);
+      const first = await controlled(context, url);
       const cached = await cacheNames(first);
       assert.equal(cached.length, 1);
       await first.close();
 
       await own.stop();
-      const offline = await openPage(context, url);
-      await typeRoad(offline, INCHES, [...'1.1/2']);
-      await waitForText(offline, MILLIMETRES_RESULT, '38.1');
-      await offline.close();
+      await converts(context, url);
 
       // the next version: another page, another service worker, another cache
       fs.appendFileSync(path.join(copy, 'index.html'), '<!-- next -->\n');
-      execFileSync('python3', [process.env.INCHMM_MAKE_SERVICE_WORKER,
-        process.env.INCHMM_SERVICE_WORKER_TEMPLATE, copy, 'next'
-      ]);
+      release(copy, 'next');
       own = await startServer(copy, { port });
       const updated = await openPage(context, url);
       await updated.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
       await updated.waitForFunction(async (old) => {
         const names = await caches.keys();
-        return names.length === 1 && names[0] !== old && names[0].startsWith('inchmm-next-');
+        return names.length === 1 && names[0] !== old && names[0].includes('next');
       }, { polling: 100, timeout: 20000 }, cached[0]);
       await updated.close();
     } finally {
       await own.stop().catch(() => {});
-      fs.rmSync(copy, { recursive: true, force: true });
+    }
+  });
+
+  it("a new version's core, however long the server let the browser keep the old one", async () => {
+    const copy = copySite();
+    const cache = {
+      [coreName]: 'max-age=31536000'
+    };
+    let own = await startServer(copy, { cache });
+    const { port, url } = own;
+    try {
+      const context = await freshContext();
+      await (await controlled(context, url)).close();
+      await own.stop();
+
+      // the next version's core: the same code with a section of its own, as WebAssembly allows
+      const name = Buffer.from('next');
+      fs.appendFileSync(path.join(copy, coreName), Buffer.concat([Buffer.from([0, 1 + 2 * name.length, name.length]), name, name]));
+      release(copy, 'next');
+      const next = digest(fs.readFileSync(path.join(copy, coreName)));
+      own = await startServer(copy, { port, cache });
+      const updated = await openPage(context, url);
+      await updated.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+      await updated.waitForFunction(async () => (await caches.keys()).some((each) => each.includes('next')), { polling: 100 });
+      await updated.waitForFunction(async () => (await caches.keys()).length === 1, { polling: 100 });
+      await updated.close();
+      const online = await openPage(context, url);
+      assert.deepEqual(await coreOf(online), { fetched: next, cached: next });
+      await online.close();
+
+      await own.stop();
+      const offline = await openPage(context, url);
+      assert.deepEqual(await coreOf(offline), { fetched: next, cached: next });
+      await offline.close();
+      await converts(context, url);
+    } finally {
+      await own.stop().catch(() => {});
+    }
+  });
+
+  it('two deployments on one origin both work offline', async () => {
+    const root = copySite(fs.mkdtempSync(path.join(os.tmpdir(), 'inchmm-origin-')));
+    copySite(path.join(root, 'stable'), 'stable');
+    copySite(path.join(root, 'beta'), 'beta');
+    const own = await startServer(root);
+    try {
+      const context = await freshContext();
+      for (const deployment of ['stable/', 'beta/']) await (await controlled(context, own.url + deployment)).close();
+      await own.stop();
+      for (const deployment of ['stable/', 'beta/']) await converts(context, own.url + deployment);
+    } finally {
+      await own.stop().catch(() => {});
+    }
+  });
+
+  it('a cache the browser emptied is filled again at the next visit', async () => {
+    const copy = copySite();
+    const own = await startServer(copy);
+    try {
+      const context = await freshContext();
+      const page = await controlled(context, own.url);
+      await page.evaluate(async () => Promise.all((await caches.keys()).map((name) => caches.delete(name))));
+      await page.reload();
+      await page.waitForSelector('html[data-ready]');
+      // every file of the site in the cache again
+      const files = ['./', ...fs.readdirSync(copy).filter((name) => name !== 'serviceworker.js')];
+      await page.waitForFunction(async (names) => (await Promise.all(names.map((name) => caches.match(new URL(name, location.href).href))))
+        .every(Boolean), { polling: 100 }, files);
+      await page.close();
+      await own.stop();
+      await converts(context, own.url);
+    } finally {
+      await own.stop().catch(() => {});
     }
   });
 });
@@ -477,26 +674,150 @@ describe('the manifest', () => {
 });
 
 describe('what no one should type', () => {
-  const huge = '1'.repeat(1 << 20);
+  const limit = expected.PAGE.entryLimit;
+  const atMost = '1'.repeat(limit);
+  const beyond = '1'.repeat(1 << 20);
   const cases = [
-    [INCHES, 'I', huge],
-    [MILLIMETRES, 'M', huge],
-    [INCHES, 'I', '1\u00002'],
-    [MILLIMETRES, 'M', '38\u0000.1'],
+    // the most an entry holds, pasted whole; more, cut at that and said
+    [INCHES, 'I', atMost, atMost, ''],
+    [MILLIMETRES, 'M', atMost, atMost, ''],
+    [INCHES, 'I', beyond, atMost, expected.PAGE.pasteCut],
+    [MILLIMETRES, 'M', `${atMost.slice(1)}.25`, `${atMost.slice(1)}.`, expected.PAGE.pasteCut],
+    // an entry the echo shows whole, longer than its box
+    [INCHES, 'I', `${'1'.repeat(limit - 1)}/`, `${'1'.repeat(limit - 1)}/`, ''],
   ];
-  const results = linuxResults(cases.map(([, column, text]) => `${column}\t${text}`));
-  cases.forEach(([entry, , text], index) => {
-    const what = text.length > 100 ? `a paste of ${text.length} characters` : JSON.stringify(text);
-    it(`${what} into ${entry} converts whole`, async () => {
+  const results = linuxResults(cases.map(([, column, , kept]) => `${column}\t${kept}`));
+  const shorter = linuxResults(cases.map(([, column, , kept]) => `${column}\t${kept.slice(0, -1)}`));
+  cases.forEach(([entry, , text, kept, notice], index) => {
+    it(`a paste of ${text.length} characters into ${entry} keeps ${kept.length}`, async () => {
       const page = await fresh();
-      await paste(page, entry, text);
+      await pasteFromClipboard(page, entry, text);
       await waitForText(page, RESULT_OF[entry], results[index]);
-      // and the page still answers the next key
+      const input = await box(page, entry);
+      assert.equal(await input.evaluate((node) => node.value), kept);
+      // what the page says of the paste, beneath the entry
+      const said = () => input.evaluate((node) => node.closest('section').querySelector('p[role=status]').textContent);
+      assert.equal(await said(), notice);
+      // the page still answers the next key, and what the paste said goes with it
       await page.keyboard.press('End');
       await page.keyboard.press('Backspace');
-      const shorter = linuxResults([`${entry === INCHES ? 'I' : 'M'}\t${text.slice(0, -1)}`])[0];
-      await waitForText(page, RESULT_OF[entry], shorter);
+      await waitForText(page, RESULT_OF[entry], shorter[index]);
+      assert.equal(await said(), '');
       assert.deepEqual(page.errors, []);
     });
   });
+
+  const withNul = [
+    [INCHES, 'I', '1\u00002'],
+    [MILLIMETRES, 'M', '38\u0000.1'],
+  ];
+  const nulResults = linuxResults(withNul.map(([, column, text]) => `${column}\t${text}`));
+  withNul.forEach(([entry, , text], index) => {
+    it(`${JSON.stringify(text)} into ${entry} converts whole`, async () => {
+      const page = await fresh();
+      await paste(page, entry, text);
+      await waitForText(page, RESULT_OF[entry], nulResults[index]);
+      assert.deepEqual(page.errors, []);
+    });
+  });
+});
+
+describe('text being composed', () => {
+  // Composes the texts one after the other into the entry, over its selection, then commits
+  // the last: by Chromium's own input method, or by the events Firefox sends for one.
+  async function compose(page, entry, texts, { afterEach }) {
+    const input = await box(page, entry);
+    await input.evaluate((node) => {
+      node.focus();
+      node.select();
+    });
+    if (chromium) {
+      const session = await page.createCDPSession();
+      for (const text of texts) {
+        await session.send('Input.imeSetComposition', { text, selectionStart: text.length, selectionEnd: text.length });
+        await afterEach(text);
+      }
+      await session.send('Input.insertText', { text: texts.at(-1) });
+      return;
+    }
+    await input.evaluate((node) => node.dispatchEvent(new CompositionEvent('compositionstart', { bubbles: true, data: '' })));
+    for (const text of texts) {
+      await input.evaluate((node, composed) => {
+        node.dispatchEvent(new CompositionEvent('compositionupdate', { bubbles: true, data: composed }));
+        node.value = composed;
+        node.dispatchEvent(new InputEvent('input', { bubbles: true, isComposing: true, inputType: 'insertCompositionText', data: composed }));
+      }, text);
+      await afterEach(text);
+    }
+    await input.evaluate((node, composed) => node.dispatchEvent(new CompositionEvent('compositionend', { bubbles: true, data: composed })), texts.at(-1));
+  }
+
+  for (const [texts, result] of [
+      [
+        ['3', '3.', '3./', '3./8'], null
+      ],
+      [
+        ['1', '1.', '1.1', '1.1/', '1.1/2'], '38.1'
+      ],
+    ]) {
+    const composed = texts.at(-1);
+    it(`"${composed}" is converted once composed, not before`, async () => {
+      const page = await fresh();
+      await typeRoad(page, INCHES, [...'2.75']);
+      const unchanged = async (text) => {
+        await page.waitForFunction((wanted) => document.activeElement.value === wanted, {}, text);
+        assert.deepEqual([await textOf(page, MILLIMETRES_RESULT), await page.$('dialog[open]')], ['69.85', null], `while "${text}" is composed`);
+      };
+      await compose(page, INCHES, texts, { afterEach: unchanged });
+      if (result === null) {
+        await page.waitForSelector('dialog[open]');
+        assert.equal(await textOf(page, INCHES), composed);
+      } else {
+        await waitForText(page, MILLIMETRES_RESULT, result);
+      }
+    });
+  }
+});
+
+describe('when the core cannot be loaded', () => {
+  const core = fs.readFileSync(path.join(site, fs.readdirSync(site).find((name) => name.endsWith('.wasm'))));
+  const failures = {
+    'answered 404': { status: 404, contentType: 'text/html', body: '<h1>Not Found</h1>' },
+    'answered 500': { status: 500, contentType: 'text/html', body: '<h1>Internal Server Error</h1>' },
+    'cut short': { status: 200, contentType: 'application/wasm', body: core.subarray(0, core.length >> 1) },
+  };
+  for (const [failure, answer] of Object.entries(failures)) {
+    it(`${failure}: the page says so, and converts what was typed once a try succeeds`, async () => {
+      const page = await (await freshContext()).newPage();
+      const errors = [];
+      page.on('pageerror', (error) => errors.push(error.message));
+      let failing = true;
+      const release = await holdCore(page, () => failing && answer);
+      const loaded = page.goto(server.url);
+      await (await page.waitForSelector('input')).type('2.3/4');
+      release();
+      const alert = await page.waitForFunction((text) => [...document.querySelectorAll('[role=alert]')]
+        .find((node) => node.textContent === text && node.checkVisibility()), {}, expected.PAGE.coreUnavailable);
+      assert.equal(await alert.evaluate((node) => node.closest('[lang]').lang), 'en');
+      const entries = () => page.$$eval('input', (nodes) => nodes.map((node) => [node.value, node.getAttribute('aria-disabled'), node.readOnly]));
+      assert.deepEqual(await entries(), [
+        ['2.3/4', 'true', true],
+        ['', 'true', true]
+      ]);
+      assert.deepEqual(await violations(page), []);
+
+      failing = false;
+      const retry = await page.waitForFunction((text) => [...document.querySelectorAll('button')].find((node) => node.textContent === text && node.checkVisibility()), {}, expected.PAGE.retry);
+      await retry.click();
+      await page.waitForSelector('html[data-ready]');
+      await waitForText(page, MILLIMETRES_RESULT, '69.85');
+      assert.deepEqual(await entries(), [
+        ['2.3/4', null, false],
+        ['', null, false]
+      ]);
+      assert.equal(await alert.evaluate((node) => node.checkVisibility()), false);
+      await loaded;
+      assert.deepEqual(errors, []);
+    });
+  }
 });

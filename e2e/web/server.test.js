@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The inchmm developers
 // SPDX-License-Identifier: MIT
 // The page's server serves its folder and nothing beside it: not a sibling folder's file, not
-// through ".." however it is encoded, not through a link that leads out.
+// through ".." however it is encoded, not through a link that leads out; with validators, and
+// the caching a test asks for.
 'use strict';
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
@@ -11,28 +12,35 @@ const os = require('node:os');
 const path = require('node:path');
 const { spawn } = require('node:child_process');
 
+// A server for the folder, with the arguments given; stopped by its PID after the tests.
+const servers = [];
+async function serve(folder, ...options) {
+  const child = spawn(process.execPath, [path.join(__dirname, 'server.js'), folder, '0', ...options], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const exited = new Promise((resolve) => child.once('exit', resolve));
+  servers.push({ child, exited });
+  return new Promise((resolve, reject) => {
+    child.stdout.once('data', (chunk) => resolve(Number(String(chunk).trim())));
+    child.once('exit', (code) => reject(new Error(`the server ended with ${code}`)));
+  });
+}
+
 let work;
-let child;
 let port;
 before(async () => {
   work = fs.mkdtempSync(path.join(os.tmpdir(), 'inchmm-server-'));
   fs.mkdirSync(path.join(work, 'site', 'sub'), { recursive: true });
   fs.mkdirSync(path.join(work, 'site-secret'));
   fs.writeFileSync(path.join(work, 'site', 'index.html'), 'the page');
+  fs.writeFileSync(path.join(work, 'site', 'core.wasm'), 'the core');
   fs.writeFileSync(path.join(work, 'site', 'sub', 'inner.txt'), 'inside');
   fs.writeFileSync(path.join(work, 'site-secret', 'x.txt'), 'secret');
   fs.writeFileSync(path.join(work, 'outside.txt'), 'secret');
   fs.symlinkSync(path.join(work, 'site-secret', 'x.txt'), path.join(work, 'site', 'link.txt'));
   fs.symlinkSync(path.join(work, 'site-secret'), path.join(work, 'site', 'linked'));
-  child = spawn(process.execPath, [path.join(__dirname, 'server.js'), path.join(work, 'site')], { stdio: ['ignore', 'pipe', 'inherit'] });
-  port = await new Promise((resolve, reject) => {
-    child.stdout.once('data', (chunk) => resolve(Number(String(chunk).trim())));
-    child.once('exit', (code) => reject(new Error(`the server ended with ${code}`)));
-  });
+  port = await serve(path.join(work, 'site'));
 });
 after(async () => {
-  if (child) {
-    const exited = new Promise((resolve) => child.once('exit', resolve));
+  for (const { child, exited } of servers) {
     process.kill(child.pid, 'SIGTERM');
     await exited;
   }
@@ -40,12 +48,12 @@ after(async () => {
 });
 
 // The request's path exactly as written, not tidied by a URL parser.
-function get(requestPath) {
+function get(requestPath, { headers = {}, at = port } = {}) {
   return new Promise((resolve, reject) => {
-    http.get({ host: '127.0.0.1', port, path: requestPath }, (response) => {
+    http.get({ host: '127.0.0.1', port: at, path: requestPath, headers }, (response) => {
       let body = '';
       response.on('data', (chunk) => { body += chunk; });
-      response.on('end', () => resolve({ status: response.statusCode, body }));
+      response.on('end', () => resolve({ status: response.statusCode, body, headers: response.headers }));
     }).on('error', reject);
   });
 }
@@ -59,7 +67,8 @@ describe('the server', () => {
   ];
   for (const [requestPath, body] of served) {
     it(`serves ${requestPath}`, async () => {
-      assert.deepEqual(await get(requestPath), { status: 200, body });
+      const answer = await get(requestPath);
+      assert.deepEqual({ status: answer.status, body: answer.body }, { status: 200, body });
     });
   }
   const refused = ['/..%2Fsite-secret%2Fx.txt', '/../site-secret/x.txt', '/%2e%2e/outside.txt',
@@ -74,4 +83,20 @@ describe('the server', () => {
       assert.doesNotMatch(body, /secret/);
     });
   }
+
+  it('sends a validator, and nothing again for a file the browser has', async () => {
+    const first = await get('/index.html');
+    assert.equal(first.headers['cache-control'], 'no-cache');
+    assert.match(first.headers.etag, /^"[\w-]+"$/);
+    const again = await get('/index.html', { headers: { 'If-None-Match': first.headers.etag } });
+    assert.deepEqual([again.status, again.body, again.headers.etag], [304, '', first.headers.etag]);
+    const other = await get('/sub/inner.txt', { headers: { 'If-None-Match': first.headers.etag } });
+    assert.deepEqual([other.status, other.body], [200, 'inside']);
+  });
+
+  it('sends what --cache says for a file of that name', async () => {
+    const at = await serve(path.join(work, 'site'), '--cache', 'core.wasm=max-age=31536000');
+    assert.equal((await get('/core.wasm', { at })).headers['cache-control'], 'max-age=31536000');
+    assert.equal((await get('/index.html', { at })).headers['cache-control'], 'no-cache');
+  });
 });

@@ -191,7 +191,10 @@ TEST(NearestFractionLine, SaysHowMuchLongerOrShorter) {
            Case{"100", 8, "3.7/8 in, which is 1.575 mm shorter (98.425 mm)"},
            Case{"101", 16, "4 in, which is 0.6 mm longer (101.6 mm)"},
            Case{"2,5", 64, "3/32 in, which is 0.11875 mm shorter (2.38125 mm)"},
-           Case{"-100", 16, "-3.15/16 in, which is 0.0125 mm shorter (-100.0125 mm)"},
+           // longer and shorter by size, below zero as above it
+           Case{"-100", 16, "-3.15/16 in, which is 0.0125 mm longer (-100.0125 mm)"},
+           Case{"-100", 8, "-3.7/8 in, which is 1.575 mm shorter (-98.425 mm)"},
+           Case{"-1", 16, "-1/16 in, which is 0.5875 mm longer (-1.5875 mm)"},
            Case{"1", 16, "1/16 in, which is 0.5875 mm longer (1.5875 mm)"},
            Case{"38.1", 16, ""},                  // exact already: the result is a fraction
            Case{"0.396875", 8, ""},               // even one finer than the precision
