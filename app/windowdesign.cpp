@@ -85,8 +85,12 @@ std::string NearestFractionLine(std::string_view millimetreEntry, std::string_vi
 }
 
 std::string PasteCutText() {
-  std::string count = std::to_string(PageEntryLimit);
-  for (auto at = count.size(); at > 3; at -= 3) count.insert(at - 3, ",");
+  const std::string digits = std::to_string(PageEntryLimit);
+  std::string count;
+  for (std::size_t index = 0; index < digits.size(); ++index) {
+    if (index > 0 && (digits.size() - index) % 3 == 0) count += ',';
+    count += digits[index];
+  }
   return "Only the first " + count + " characters were pasted: an entry holds no more.";
 }
 
