@@ -25,6 +25,7 @@ class Session(ProcessSession):
         self.screen_reader = screen_reader
         self.scale = scale
         self.speech = None
+        self.mapped = set()
 
     def _start_all(self):
         os.environ.update(private_home(self.work))
@@ -121,7 +122,31 @@ class Session(ProcessSession):
         wait_for(f"the focus in {name}", lambda: box.getState().contains(self.atspi.STATE_FOCUSED))
 
     def type(self, characters):
-        xdotool("type", "--delay", "30", "--", characters)
+        for character in characters:
+            if character.isascii():
+                xdotool("type", "--delay", "30", "--", character)
+            else:
+                xdotool("key", "--delay", "30", self.mapped_key(character))
+
+    def mapped_key(self, character):
+        """A key for a character the keyboard lacks, mapped for the rest of the session: xdotool
+        maps one only while it types, and a program that reads the key after xdotool has put
+        the map back, as one busy enough does, reads no character."""
+        from Xlib import display
+
+        if character not in self.mapped:
+            connection = display.Display()
+            first = connection.display.info.min_keycode
+            mapping = connection.get_keyboard_mapping(
+                first, connection.display.info.max_keycode - first + 1
+            )
+            spare = next(first + index for index, keysyms in enumerate(mapping) if not any(keysyms))
+            keysym = 0x1000000 + ord(character)
+            connection.change_keyboard_mapping(spare, [[keysym] * len(mapping[0])])
+            connection.sync()
+            connection.close()
+            self.mapped.add(character)
+        return f"U{ord(character):04X}"
 
     def key(self, name):
         xdotool("key", name)
