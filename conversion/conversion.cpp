@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "conversion.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 #include "textnum.h"
 
@@ -225,14 +228,84 @@ std::optional<NearestFraction> NearestFractionOf(std::string_view typed, int den
     below /= 2;
   }
   const long long whole = count / denominator;
-  std::string inches = steps < 0 ? "-" : "";
+  const std::string sign = steps < 0 ? "-" : "";
+  const std::string fraction = std::to_string(numerator) + "/" + std::to_string(below);
+  std::string inches = sign;
   if (numerator == 0) {
     inches += std::to_string(whole);
   } else {
     if (whole != 0) inches += std::to_string(whole) + ".";
-    inches += std::to_string(numerator) + "/" + std::to_string(below);
+    inches += fraction;
   }
-  return NearestFraction{inches, error, ShownSize(std::abs(error))};
+  // as a tape writes it: whole inches, a space, the fraction
+  const auto tape = [&](long long wholeInches) {
+    if (numerator == 0) return std::to_string(wholeInches);
+    return (wholeInches != 0 ? std::to_string(wholeInches) + " " : "") + fraction;
+  };
+  std::string feet;
+  if (whole >= 12) {
+    feet = sign + std::to_string(whole / 12) + " ft";
+    if (whole % 12 != 0 || numerator != 0) feet += " " + tape(whole % 12);
+  }
+  return NearestFraction{inches, error, ShownSize(std::abs(error)), sign + tape(whole), feet};
+}
+
+std::optional<InchReading> LeftOutOf(std::string_view typed) {
+  const CommaAsPoint read(typed);
+  const std::string_view entry = read.Text();
+  const std::size_t p = Position(entry, '.');
+  const std::size_t q = Position(entry, '/');
+  // rejected, empty, or echoed while the fraction is typed: nothing was read yet
+  if (entry.empty() || ContainsPointSlash(entry) || q == 1 || (q != 0 && q == entry.size())) {
+    return std::nullopt;
+  }
+  // Each character the reading takes, as InchesToMillimetres reads the entry's parts: where
+  // a part's number ends, the rest of the part goes unread.
+  std::vector<bool> taken(entry.size(), false);
+  const auto take = [&](std::size_t from, std::size_t length) {
+    const std::size_t count = textnum::ReadLength(entry.substr(from, length));
+    std::fill_n(taken.begin() + static_cast<std::ptrdiff_t>(from), count, true);
+  };
+  if (q == 0) {
+    // a point typed last is a decimal still being typed
+    const bool lastIsPoint = p == entry.size();
+    take(0, entry.size() - (lastIsPoint ? 1 : 0));
+    if (lastIsPoint) taken.back() = true;
+  } else {
+    taken[q - 1] = true;
+    take(q, entry.size() - q);
+    const bool pointBeforeSlash = p != 0 && p < q;
+    if (!pointBeforeSlash && MixedNumber(entry.substr(0, q - 1))) {
+      std::fill_n(taken.begin(), q - 1, true);
+    } else {
+      if (p > 1) take(0, p - 1);
+      if (p != 0) taken[p - 1] = true;
+      if (p < entry.size() && q > p) take(p, q - p);
+    }
+  }
+
+  InchReading reading;
+  for (std::size_t index = 0; index < entry.size(); ++index) {
+    if (taken[index]) {
+      reading.read += typed[index];
+    } else {
+      // the parts left out, one space between them
+      if (index > 0 && taken[index - 1] && !reading.left.empty()) reading.left += ' ';
+      reading.left += typed[index];
+    }
+  }
+  reading.read = std::string(TrimBlanks(reading.read));
+  reading.left = std::string(TrimBlanks(reading.left));
+  if (reading.read.empty()) reading.read = "0";
+  std::string lower = reading.left;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const bool matters = std::any_of(lower.begin(), lower.end(), IsDigit) ||
+                       lower.find('\'') != std::string::npos ||
+                       lower.find("\u2032") != std::string::npos ||
+                       lower.find("\u2019") != std::string::npos ||
+                       lower.find("ft") != std::string::npos;
+  if (!matters) return std::nullopt;
+  return reading;
 }
 
 }  // namespace conversion

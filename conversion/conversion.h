@@ -26,11 +26,25 @@ std::string MillimetresToInches(std::string_view entry);
 // it is than the entry, in millimetres, as the result boxes write numbers ("0.0125"). A tie
 // goes to the fraction further from zero. Nothing for an empty entry, a denominator that is
 // not 2, 4, 8, 16, 32 or 64, or a length too large to count in such fractions.
+// The same as a tape writes it, a space between whole inches and the fraction ("3 15/16"),
+// and from 12 inches on in feet and inches too ("5 ft 3 1/2", "1 ft"; "" below a foot).
 struct NearestFraction {
   std::string inches;
   double errorMillimetres;
   std::string error;  // the magnitude of errorMillimetres, formatted
+  std::string tape;
+  std::string feet;
 };
 std::optional<NearestFraction> NearestFractionOf(std::string_view entry, int denominator);
+
+// What the inch reading took of an entry, where it left out a part that holds a digit or a
+// foot mark (', U+2032, U+2019 or "ft"), as in 2'6, 3 ft or 1.1/2/3: the entry without that
+// part ("2"), and the part ("'6"), blanks trimmed. Nothing where it took every such part (a
+// unit after the number, 2.5 in, reads as it should), and for an entry rejected or echoed.
+struct InchReading {
+  std::string read;
+  std::string left;
+};
+std::optional<InchReading> LeftOutOf(std::string_view entry);
 
 }  // namespace conversion

@@ -16,6 +16,10 @@ void CheckEntry(std::string_view typed) {
              result.value_or("(rejected)"));
   const bool wrongForm = entry.find("./") != std::string::npos || entry.starts_with('/');
   FUZZ_CHECK(wrongForm == !result.has_value(), typed, result.value_or("(rejected)"));
+  // what the page says was left out is never nothing, and only of an entry that converts
+  if (const auto reading = conversion::LeftOutOf(typed)) {
+    FUZZ_CHECK(result.has_value() && !reading->left.empty(), typed, reading->read);
+  }
   if (!result || result->empty()) return;
   const std::size_t slash = entry.find('/');
   if (slash != std::string::npos && slash + 1 == entry.size()) {

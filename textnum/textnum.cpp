@@ -252,6 +252,12 @@ std::string FormatScanned(const ScannedNumber& number, std::string_view original
 
 double ReadNumber(std::string_view text) { return ReadScanned(Scan(text)); }
 
+std::size_t ReadLength(std::string_view text) {
+  const ScannedNumber number = Scan(text);
+  if (!number.found) return 0;
+  return static_cast<std::size_t>(number.span.data() - text.data()) + number.span.size();
+}
+
 std::string NumberToText(double value) {
   if (std::isnan(value)) return " NAN";
   if (std::isinf(value)) return value > 0 ? " INF" : "-INF";

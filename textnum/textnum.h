@@ -4,6 +4,7 @@
 // Texts are UTF-8; "." is the only decimal point, whatever the locale.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,10 @@ inline constexpr std::string_view DisplayPattern = "# ###.######";
 // wherever they stand: sign, digits with at most one ".", an exponent after E, e, D or d.
 // No leading number reads as +0.0; out-of-range magnitudes read as infinity or (signed) zero.
 double ReadNumber(std::string_view text);
+
+// How many characters from the text's start ReadNumber reads: blanks before the number and
+// within it, the number itself; 0 where the text has no leading number.
+std::size_t ReadLength(std::string_view text);
 
 // At most 15 significant digits like "%.15G", without the "0" before the point below 1,
 // with a leading " " in place of the sign when not negative.

@@ -303,6 +303,40 @@ TEST(NearestFraction, InLowestTermsWithItsError) {
   }
 }
 
+// As a tape writes it, and in feet and inches from a foot on; carries go into the next inch
+// and the next foot.
+TEST(NearestFraction, AsATapeWritesIt) {
+  struct Row {
+    std::string entry;
+    int denominator;
+    std::string tape;
+    std::string feet;
+  };
+  const Row rows[] = {
+      {"100", 16, "3 15/16", ""},
+      {"12.7", 16, "1/2", ""},
+      {"25.4", 8, "1", ""},
+      {"0", 16, "0", ""},
+      {"0.7", 16, "0", ""},
+      {"-100", 16, "-3 15/16", ""},
+      {"-12.7", 4, "-1/2", ""},
+      {"1612.9", 16, "63 1/2", "5 ft 3 1/2"},
+      {"304.8", 16, "12", "1 ft"},
+      {"304.7746", 16, "12", "1 ft"},  // 11.999 inches: the carry makes a foot
+      {"317.5", 8, "12 1/2", "1 ft 1/2"},
+      {"298.45", 4, "11 3/4", ""},
+      {"-1612.9", 64, "-63 1/2", "-5 ft 3 1/2"},
+      {"1E9", 64, "39370078 47/64", "3280839 ft 10 47/64"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.entry + " at 1/" + std::to_string(row.denominator));
+    const auto nearest = conversion::NearestFractionOf(row.entry, row.denominator);
+    ASSERT_TRUE(nearest.has_value());
+    EXPECT_EQ(nearest->tape, row.tape);
+    EXPECT_EQ(nearest->feet, row.feet);
+  }
+}
+
 TEST(NearestFraction, NothingWhereNoneCanBeCounted) {
   for (const auto& [entry, denominator] :
        std::vector<std::pair<std::string, int>>{{"", 16},
@@ -319,6 +353,43 @@ TEST(NearestFraction, NothingWhereNoneCanBeCounted) {
   // sixty-fourths are counted up to 2^53 of them, about 3.56E15 mm
   EXPECT_TRUE(conversion::NearestFractionOf("3.5E15", 64).has_value());
   EXPECT_FALSE(conversion::NearestFractionOf("3.6E15", 64).has_value());
+}
+
+// What the inch reading leaves out, where that holds a digit or a foot mark: the result
+// stays as it is, and the page says what was read.
+TEST(LeftOut, WhatTheInchReadingLeftOut) {
+  struct Row {
+    std::string entry;
+    std::string read;
+    std::string left;
+  };
+  const Row rows[] = {
+      {"2'6", "2", "'6"},
+      {"3 ft", "3", "ft"},
+      {"3FT", "3", "FT"},
+      {"1.1/2/3", "1.1/2", "/3"},
+      {"12'", "12", "'"},
+      {"2\u20326", "2", "\u20326"},  // a prime
+      {"2\u2019", "2", "\u2019"},    // a closing quote, as phones write an apostrophe
+      {"2.5.3", "2.5", ".3"},
+      {"2'6.1/2", "2.1/2", "'6"},     // left out between the parts that were read
+      {"5/8x2", "5/8", "x2"},
+      {"x2", "0", "x2"},
+      {"2,5'", "2,5", "'"},  // the entry's own comma
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.entry);
+    const auto reading = conversion::LeftOutOf(row.entry);
+    ASSERT_TRUE(reading.has_value());
+    EXPECT_EQ(reading->read, row.read);
+    EXPECT_EQ(reading->left, row.left);
+  }
+  // read whole, or with no more than a unit or a mark after the number
+  for (const std::string entry : {"2.75", "2.3/4", "2 3/4", "2-3/4", "-1.1/2", "5/8", "1E3", "2.5 in",
+                                  "2.5\"", "2.5in", " 2 ", "38.", "1/2.5", "", "3.5/", "3./8", "/2"}) {
+    SCOPED_TRACE(entry);
+    EXPECT_FALSE(conversion::LeftOutOf(entry).has_value());
+  }
 }
 
 TEST(Conversions, EverySixtyFourthComesBackAsItsFraction) {
