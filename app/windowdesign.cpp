@@ -67,21 +67,36 @@ std::string NearestPrecisionText(int denominator) {
   return "1/" + std::to_string(denominator) + " in";
 }
 
-std::string NearestFractionLine(std::string_view millimetreEntry, std::string_view inchResult,
-                                int denominator) {
-  // a fraction or whole inches already: a decimal result has a point and no stroke
-  if (inchResult.find('/') != std::string_view::npos ||
-      inchResult.find('.') == std::string_view::npos) {
+std::string NearestFractionLine(const Column& column, std::string_view entry,
+                                std::string_view result, int denominator) {
+  const bool millimetreEntry = column.entryUnit == Unit::Millimetres;
+  // an inch entry's fraction still being typed is echoed, and measures nothing
+  if (result.empty() || (!millimetreEntry && result.find('/') != std::string_view::npos)) {
     return {};
   }
-  const auto nearest = conversion::NearestFractionOf(millimetreEntry, denominator);
+  const auto nearest = conversion::NearestFractionOf(millimetreEntry ? entry : result, denominator);
   if (!nearest || nearest->error == "0") return {};
-  const std::string length = conversion::InchesToMillimetres(nearest->inches).value_or("");
+  std::string line = "nearest 1/" + std::to_string(denominator) + ": " + nearest->tape + " in";
+  if (!nearest->feet.empty()) {
+    line += " = " + nearest->feet + (nearest->feet.ends_with("ft") ? "" : " in");
+  }
   // longer is of larger size, on either side of zero
-  const bool negative = nearest->inches.front() == '-';
+  const bool negative = nearest->tape.front() == '-';
   const bool longer = negative ? nearest->errorMillimetres < 0 : nearest->errorMillimetres > 0;
-  return nearest->inches + " in, which is " + nearest->error + " mm " +
-         (longer ? "longer" : "shorter") + " (" + length + " mm)";
+  return line + ", " + nearest->error + " mm " + (longer ? "longer" : "shorter") + " than " +
+         nearest->length + " mm";
+}
+
+std::string ReadAsLine(const Column& column, std::string_view entry) {
+  if (column.entryUnit != Unit::Inches) return {};
+  const auto reading = conversion::LeftOutOf(entry);
+  if (!reading) return {};
+  return "read as " + reading->read + " in; " + reading->left + " was not read";
+}
+
+std::string_view ExamplesOf(const Column& column) {
+  return column.entryUnit == Unit::Inches ? "For example 2.75, 2 3/4 or 2.3/4"
+                                          : "For example 69.85 or 12,7";
 }
 
 std::string PasteCutText() {

@@ -110,27 +110,51 @@ std::optional<std::string> Text1_Change(std::string_view entry);
 std::optional<std::string> Text2_Change(std::string_view entry);
 using Handler = std::optional<std::string> (*)(std::string_view entry);
 
-// What a phone offers for typing an entry: a full keyboard, or a number pad.
-enum class Keyboard { Text, Decimal };
+// The unit a column's entry is typed in; its result is in the other.
+enum class Unit { Inches, Millimetres };
+// As the page writes it beside a result: "in", "mm".
+constexpr std::string_view SymbolOf(Unit unit) { return unit == Unit::Inches ? "in" : "mm"; }
 
 // Each entry, under its column's heading, converts into the result box beneath it with its
-// handler. Inches are typed with "/", "." and a space: a full keyboard. The page shows the
-// nearest fraction of an inch under a result where the column says so.
+// handler. On a phone both are typed on a number pad, and the page adds keys of its own for
+// what a pad lacks: a space, "/" and "-" for inches, "-" for millimetres.
 struct Column {
   std::size_t heading;
   std::size_t entry;
   std::size_t result;
   Handler change;
-  Keyboard keyboard;
-  bool nearestFraction;
+  Unit entryUnit;
+  std::string_view padKeys;
 };
 // clang-format off
 inline constexpr std::array<Column, 2> Columns{{
-  // heading          entry            result           handler       keyboard           nearest
-  {RowOf("Label2"), RowOf("Text1"), RowOf("Text3"), Text1_Change, Keyboard::Text,    false},
-  {RowOf("Label3"), RowOf("Text2"), RowOf("Text4"), Text2_Change, Keyboard::Decimal, true},
+  // heading          entry            result           handler       entry unit         keys
+  {RowOf("Label2"), RowOf("Text1"), RowOf("Text3"), Text1_Change, Unit::Inches,      " /-"},
+  {RowOf("Label3"), RowOf("Text2"), RowOf("Text4"), Text2_Change, Unit::Millimetres, "-"},
 }};
 // clang-format on
+
+constexpr Unit ResultUnitOf(const Column& column) {
+  return column.entryUnit == Unit::Inches ? Unit::Millimetres : Unit::Inches;
+}
+
+// A key of the page's own: the character it types, what it shows, what a screen reader calls it.
+struct PadKey {
+  char character;
+  std::string_view label;
+  std::string_view name;
+};
+inline constexpr std::array<PadKey, 3> PadKeys{{
+    {' ', "space", "space"},
+    {'/', "/", "fraction bar"},
+    {'-', "\u2212", "minus"},
+}};
+constexpr const PadKey* PadKeyOf(char character) {
+  for (const PadKey& key : PadKeys) {
+    if (key.character == character) return &key;
+  }
+  return nullptr;
+}
 
 // The column an entry heads, or nullptr for any other row.
 constexpr const Column* ColumnOf(std::size_t entry) {
@@ -140,18 +164,34 @@ constexpr const Column* ColumnOf(std::size_t entry) {
   return nullptr;
 }
 
-// On the page alone, under the inch result: the millimetre entry as the nearest fraction of an
-// inch at a precision the user picks, for a tape read in eighths to sixty-fourths.
+// On the page alone, under each result: the length as the nearest fraction of an inch at a
+// precision the user picks, for a tape read in eighths to sixty-fourths, written as a tape
+// writes it, with how far it is from the length in millimetres.
 inline constexpr char NearestLabel[] = "Nearest fraction to";
 inline constexpr std::array<int, 4> NearestPrecisions{8, 16, 32, 64};
 inline constexpr int NearestDefaultPrecision = 16;
 // How the choice of a precision reads: "1/16 in".
 std::string NearestPrecisionText(int denominator);
-// "3.15/16 in, which is 0.0125 mm longer (100.0125 mm)" for the millimetre entry and the inch
-// result its handler gave; "" where that result is exact already (a fraction or whole inches),
-// or where there is no such fraction.
-std::string NearestFractionLine(std::string_view millimetreEntry, std::string_view inchResult,
-                                int denominator);
+// "nearest 1/16: 3 15/16 in, 0.0125 mm longer than 100 mm" for the column's entry and the
+// result its handler gave, "nearest 1/16: 63 1/2 in = 5 ft 3 1/2 in, ..." from a foot on; ""
+// where the length is a whole number of the fraction already, where the result is no length
+// (empty, or an inch fraction still being typed), or where there is no such fraction.
+std::string NearestFractionLine(const Column& column, std::string_view entry,
+                                std::string_view result, int denominator);
+// "read as 2 in; '6 was not read" where the inch reading left out a part of the entry that
+// holds a digit or a foot mark; "" otherwise, and for a millimetre entry.
+std::string ReadAsLine(const Column& column, std::string_view entry);
+
+// On the page alone: the button beside each result that copies it, named for the result, and
+// what it says once it has.
+inline constexpr char CopyButton[] = "Copy";
+inline constexpr char CopyName[] = "Copy the ";
+inline constexpr char Copied[] = "Copied";
+// On the page alone, in English under the French message.
+inline constexpr char MessageInEnglish[] =
+    "The format is xx.yy/zz or xx.yy: for example 2.3/4 or 2.75.";
+// On the page alone, the visible hint under each entry: examples.
+std::string_view ExamplesOf(const Column& column);
 
 // On the page alone: an entry holds no more characters than the handlers count positions to
 // (signed 16-bit), so that every entry is one they compute, and none is long enough to make

@@ -247,7 +247,9 @@ std::optional<NearestFraction> NearestFractionOf(std::string_view typed, int den
     feet = sign + std::to_string(whole / 12) + " ft";
     if (whole % 12 != 0 || numerator != 0) feet += " " + tape(whole % 12);
   }
-  return NearestFraction{inches, error, ShownSize(std::abs(error)), sign + tape(whole), feet};
+  const std::string length = (millimetres < 0 ? "-" : "") + ShownSize(std::abs(millimetres));
+  return NearestFraction{inches, error, ShownSize(std::abs(error)), sign + tape(whole),
+                         feet,   length};
 }
 
 std::optional<InchReading> LeftOutOf(std::string_view typed) {
@@ -299,11 +301,10 @@ std::optional<InchReading> LeftOutOf(std::string_view typed) {
   if (reading.read.empty()) reading.read = "0";
   std::string lower = reading.left;
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  const bool matters = std::any_of(lower.begin(), lower.end(), IsDigit) ||
-                       lower.find('\'') != std::string::npos ||
-                       lower.find("\u2032") != std::string::npos ||
-                       lower.find("\u2019") != std::string::npos ||
-                       lower.find("ft") != std::string::npos;
+  const bool matters =
+      std::any_of(lower.begin(), lower.end(), IsDigit) || lower.find('\'') != std::string::npos ||
+      lower.find("\u2032") != std::string::npos || lower.find("\u2019") != std::string::npos ||
+      lower.find("ft") != std::string::npos;
   if (!matters) return std::nullopt;
   return reading;
 }

@@ -34,6 +34,7 @@ struct NearestFraction {
   std::string error;  // the magnitude of errorMillimetres, formatted
   std::string tape;
   std::string feet;
+  std::string length;  // the millimetres measured, as the result boxes write numbers ("100.5")
 };
 std::optional<NearestFraction> NearestFractionOf(std::string_view entry, int denominator);
 

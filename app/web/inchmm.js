@@ -6,8 +6,9 @@
 // design table: nothing here names a control.
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
-// the core, as the page has it fetched beside its own script
-const coreFile = document.querySelector('link[rel=preload][as=fetch]').href;
+// the core, beside the page; fetched by this script alone, for WebKit would fetch a preload of
+// it a second time
+const coreFile = document.documentElement.dataset.core;
 const precisionKey = 'inchmm.precision';
 // how long the core may take to arrive before the page says it cannot work, and offers to try
 // again: long enough for a slow phone connection
@@ -39,6 +40,8 @@ async function loadCore() {
 }
 
 let core = null;
+// fetched and compiled from the first moment, while the rest of the page's wiring is set up
+let firstLoad = loadCore();
 
 // The entry's text in the core's memory as UTF-8; its length in bytes.
 function writeEntry(text) {
@@ -94,13 +97,19 @@ dialog.addEventListener('click', (event) => {
   if (event.target === dialog && !inside) closeMessage();
 });
 
-const precision = document.querySelector('select[data-entry]');
-const nearestEntry = document.getElementById(precision.dataset.entry);
-const nearestLine = document.getElementById(precision.dataset.line);
+const precision = document.querySelector('select[data-precision]');
 
-// The entry given to its column's handler in the core: its result written beneath it, and the
-// nearest fraction where the column has one, or the message.
-function change({ entry, column, result }) {
+// A live region says what is written into it: a text that is no news is not written again.
+function show(region, text) {
+  if (text === region.textContent) return false;
+  region.textContent = text;
+  return true;
+}
+
+// The entry given to its column's handler in the core: its result written beneath it, then
+// its nearest fraction and what its reading left out, or the message.
+function change(wired) {
+  const { entry, column, result, nearest, readAs } = wired;
   if (!core) return;
   const length = writeEntry(entry.value);
   const resultLength = core.inchmm_change(column, length, Number(precision.value));
@@ -108,12 +117,15 @@ function change({ entry, column, result }) {
     showInputError(entry);
     return;
   }
+  const nearestLength = core.inchmm_nearest_length();
   const output = new Uint8Array(core.memory.buffer, core.inchmm_output(),
-    resultLength + core.inchmm_nearest_length());
-  const text = decoder.decode(output.subarray(0, resultLength));
-  // a live region says what is written into it: a result that is no news is not written again
-  if (text !== result.textContent) result.textContent = text;
-  if (entry === nearestEntry) nearestLine.textContent = decoder.decode(output.subarray(resultLength));
+    resultLength + nearestLength + core.inchmm_read_as_length());
+  show(result, decoder.decode(output.subarray(0, resultLength)));
+  const longer = show(nearest, decoder.decode(output.subarray(resultLength, resultLength + nearestLength)));
+  // a line that comes or goes may move the answer under a phone's keyboard
+  if (show(readAs, decoder.decode(output.subarray(resultLength + nearestLength))) || longer) {
+    requestAnimationFrame(() => keepInView(wired));
+  }
 }
 
 const columns = [...document.querySelectorAll('input[data-column]')].map((entry) => ({
@@ -121,6 +133,10 @@ const columns = [...document.querySelectorAll('input[data-column]')].map((entry)
   column: Number(entry.dataset.column),
   result: document.getElementById(entry.dataset.result),
   notice: document.getElementById(entry.dataset.notice),
+  nearest: document.querySelector(`[data-nearest-of="${entry.id}"]`),
+  readAs: document.querySelector(`[data-read-as-of="${entry.id}"]`),
+  keys: document.querySelector(`[data-keys-for="${entry.id}"]`),
+  section: entry.closest('section'),
 }));
 
 // The precision remembered from an earlier visit, unless one was picked before this ran; one
@@ -140,11 +156,36 @@ precision.addEventListener('change', () => {
   } catch {
     // not remembered, still used
   }
-  change(columns.find(({ entry }) => entry === nearestEntry));
+  for (const column of columns) change(column);
+});
+
+// With the keyboard up, a phone shows a little of the page: the entry typed into, its result
+// and its nearest fraction are kept in view, scrolled to just as far as needed.
+function keepInView({ entry, readAs }) {
+  if (document.activeElement !== entry) return;
+  const view = window.visualViewport || { height: window.innerHeight, offsetTop: 0 };
+  const top = entry.labels[0].getBoundingClientRect().top - view.offsetTop;
+  const bottom = readAs.getBoundingClientRect().bottom - view.offsetTop;
+  if (bottom > view.height) window.scrollBy(0, Math.min(top, bottom - view.height));
+  else if (top < 0) window.scrollBy(0, top);
+}
+window.visualViewport?.addEventListener('resize', () => {
+  for (const column of columns) keepInView(column);
 });
 
 for (const column of columns) {
-  const { entry, notice } = column;
+  const { entry, notice, keys } = column;
+  entry.addEventListener('focus', () => keepInView(column));
+  // The page's own keys type at the caret, and leave the focus, and the keyboard, where they are.
+  keys.addEventListener('pointerdown', (event) => event.preventDefault());
+  keys.addEventListener('click', (event) => {
+    const key = event.target.closest('[data-key]');
+    if (!key || entry.readOnly) return;
+    if (entry.value.length - (entry.selectionEnd - entry.selectionStart) >= entry.maxLength) return;
+    if (document.activeElement !== entry) entry.focus();
+    entry.setRangeText(key.dataset.key, entry.selectionStart, entry.selectionEnd, 'end');
+    entry.dispatchEvent(new InputEvent('input', { inputType: 'insertText', data: key.dataset.key, bubbles: true }));
+  });
   // text still being composed is not converted, as on the desktop: only what it becomes
   entry.addEventListener('input', (event) => {
     if (event.inputType !== 'insertFromPaste') notice.textContent = '';
@@ -158,6 +199,33 @@ for (const column of columns) {
     notice.textContent = pasted.length > room ? notice.dataset.text : '';
   });
 }
+
+// Each result copied at a button, which says so; where the browser refuses, the result is
+// selected, for the system's own copy.
+for (const button of document.querySelectorAll('[data-copy]')) {
+  const result = document.getElementById(button.dataset.copy);
+  const said = button.nextElementSibling;
+  button.addEventListener('click', async () => {
+    try {
+      await navigator.clipboard.writeText(result.textContent);
+      said.textContent = said.dataset.text;
+    } catch {
+      getSelection().selectAllChildren(result);
+    }
+  });
+  new MutationObserver(() => { said.textContent = ''; }).observe(result, { childList: true, characterData: true, subtree: true });
+}
+
+// The credits close as a menu does: by Escape, or a tap anywhere else.
+const credits = document.querySelector('details.credits');
+document.addEventListener('keydown', (event) => {
+  if (event.key !== 'Escape' || !credits.open || dialog.open) return;
+  credits.open = false;
+  credits.querySelector('summary').focus();
+});
+document.addEventListener('pointerdown', (event) => {
+  if (credits.open && !credits.contains(event.target)) credits.open = false;
+});
 
 // Said when the core cannot be loaded, the entries marked unavailable; what they hold is kept,
 // and converted once a try succeeds.
@@ -178,14 +246,16 @@ function showAvailable(available) {
 
 let loading = null;
 async function start() {
+  const loaded = firstLoad || loadCore();
+  firstLoad = null;
   try {
-    core = await loadCore();
+    core = await loaded;
   } catch (error) {
     console.warn(`the converter could not be loaded: ${error.message}`);
     showAvailable(false);
     return;
   }
-  showAvailable(true);
+  if (!coreNotice.hidden) showAvailable(true);
   // what was typed while the core loaded
   for (const column of columns) {
     if (column.entry.value !== '') change(column);

@@ -38,14 +38,14 @@ def site_settings(site, core_file):
     return {
         "CONTENT_SECURITY_POLICY": site["contentSecurityPolicy"],
         "THEME_COLOUR": site["themeColour"],
+        "THEME_COLOUR_DARK": site["themeColourDark"],
+        "MASKABLE_ICON": f"inchmm-maskable-{site['maskableIconSize']}.png",
+        "MASKABLE_SIZE": site["maskableIconSize"],
         "BACKGROUND_COLOUR": site["backgroundColour"],
         "CORE_FILE": core_file,
         "ICON": "inchmm.svg",
         "TOUCH_ICON": f"inchmm-{site['touchIconSize']}.png",
-        "icon": [
-            {"ICON_FILE": f"inchmm-{size}.png", "SIZE": size, "more": index < len(sizes) - 1}
-            for index, size in enumerate(sizes)
-        ],
+        "icon": [{"ICON_FILE": f"inchmm-{size}.png", "SIZE": size} for size in sizes],
     }
 
 

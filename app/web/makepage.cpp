@@ -83,12 +83,14 @@ Object ColumnData(const design::Column& column) {
   const design::Control& heading = design::Controls[column.heading];
   const design::Control& entry = design::Controls[column.entry];
   const design::Control& result = design::Controls[column.result];
-  std::vector<Object> precisions;
-  for (const int precision : design::NearestPrecisions) {
-    precisions.push_back(Object()
-                             .Text("DENOMINATOR", std::to_string(precision))
-                             .Text("PRECISION", design::NearestPrecisionText(precision))
-                             .Truth("default", precision == design::NearestDefaultPrecision));
+  std::vector<Object> keys;
+  for (const char character : column.padKeys) {
+    const design::PadKey* key = design::PadKeyOf(character);
+    if (!key) continue;
+    keys.push_back(Object()
+                       .Text("CHARACTER", std::string(1, key->character))
+                       .Text("KEY_LABEL", key->label)
+                       .Text("KEY_NAME", key->name));
   }
   return Object()
       .Text("COLUMN", std::to_string(&column - design::Columns.data()))
@@ -96,24 +98,31 @@ Object ColumnData(const design::Column& column) {
       .Text("HEADING_NAME", heading.accessibleName)
       .Text("ENTRY", entry.name)
       .Text("ENTRY_NAME", entry.accessibleName)
-      .Text("KEYBOARD", column.keyboard == design::Keyboard::Decimal ? "decimal" : "text")
+      .Text("ENTRY_DESCRIPTION", design::DescriptionOf(entry))
       .Truth("tooltip", entry.tooltip != design::Tooltip::None)
       .Text("TOOLTIP", design::TooltipOf(entry))
-      .Text("HINT", design::DescriptionOf(entry))
+      .Text("HINT", design::ExamplesOf(column))
+      .Text("ENTRY_LIMIT", std::to_string(design::PageEntryLimit))
+      .Text("PASTE_CUT", design::PasteCutText())
+      .List("key", keys)
       .Text("RESULT", result.name)
       .Text("RESULT_NAME", result.accessibleName)
       .Text("RESULT_DESCRIPTION", design::DescriptionOf(result))
-      .Truth("nearest", column.nearestFraction)
-      .Text("ENTRY_LIMIT", std::to_string(design::PageEntryLimit))
-      .Text("PASTE_CUT", design::PasteCutText())
-      .Text("NEAREST_LABEL", design::NearestLabel)
-      .List("precision", precisions);
+      .Text("UNIT", design::SymbolOf(design::ResultUnitOf(column)))
+      .Text("COPY_NAME", std::string(design::CopyName) + std::string(result.accessibleName));
 }
 
 std::string PageData() {
   const design::Control& credits = CreditsControl();
   std::vector<Object> columns, boxes;
   for (const design::Column& column : design::Columns) columns.push_back(ColumnData(column));
+  std::vector<Object> precisions;
+  for (const int precision : design::NearestPrecisions) {
+    precisions.push_back(Object()
+                             .Text("DENOMINATOR", std::to_string(precision))
+                             .Text("PRECISION", design::NearestPrecisionText(precision))
+                             .Truth("default", precision == design::NearestDefaultPrecision));
+  }
   for (const design::Control& control : design::Controls) {
     if (control.kind == design::Kind::Label) continue;
     boxes.push_back(Object()
@@ -130,6 +139,11 @@ std::string PageData() {
              .Text("CREDITS_MARK", credits.text)
              .List("credits line", Lines(design::CreditsText()))
              .List("column", columns)
+             .Text("NEAREST_LABEL", design::NearestLabel)
+             .List("precision", precisions)
+             .Text("COPY", design::CopyButton)
+             .Text("COPIED", design::Copied)
+             .Text("MESSAGE_IN_ENGLISH", design::MessageInEnglish)
              .Text("CORE_UNAVAILABLE", design::CoreUnavailable)
              .Text("RETRY", design::RetryButton)
              .Text("MESSAGE_TITLE", design::MessageTitle)

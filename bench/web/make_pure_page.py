@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The inchmm developers
 # SPDX-License-Identifier: MIT
 """Writes the benchmark's yardstick: the site's page, styles and pictures as they are, its
-script replaced by pure.js, without the core, its preload, or any other script."""
+script replaced by pure.js, without the core or any other script."""
 import pathlib
 import re
 import shutil
@@ -16,12 +16,11 @@ def main(site, script, output):
         if path.suffix not in (".js", ".wasm"):
             shutil.copy(path, output / path.name)
     page = (site / "index.html").read_text(encoding="utf-8")
-    page, preloads = re.subn(r'<link rel="preload"[^>]*>\n', "", page)
     page, scripts = re.subn(
         r'<script type="module" src="[^"]*">', '<script type="module" src="pure.js">', page
     )
-    if (preloads, scripts) != (1, 1):
-        sys.exit("the page no longer preloads its core and loads one script, as it did")
+    if scripts != 1:
+        sys.exit("the page no longer loads one script, as it did")
     (output / "index.html").write_text(page, encoding="utf-8")
     shutil.copy(script, output / "pure.js")
 

@@ -28,6 +28,12 @@ function readExpected() {
     INCHES_RESULT: named(millimetres.result),
     RESULT_OF: Object.fromEntries(file.window.columns.map((column) => [named(column.entry), named(column.result)])),
     DESCRIPTION: Object.fromEntries(file.window.columns.map((column) => [named(column.entry), controls[column.entry].accessibleDescription])),
+    EXAMPLES: Object.fromEntries(file.window.columns.map((column) => [named(column.entry), file.page.examples[column.entry]])),
+    COPY: Object.fromEntries(file.window.columns.map((column) => [named(column.result), file.page.copy[column.result]])),
+    UNIT: Object.fromEntries(file.window.columns.map((column) => [named(column.result), file.page.units[column.result]])),
+    KEYS: Object.fromEntries(file.window.columns.map((column) => [named(column.entry), file.page.keys[column.entry]])),
+    KEYS_TYPED: file.page.keysTyped.map((row) => ({ ...row, entry: named(row.entry) })),
+    NEAREST: file.page.nearest.map((row) => ({ ...row, entry: named(row.entry) })),
     MESSAGE_TITLE: file.message.title,
     MESSAGE_TEXT: file.message.lines.join('\n'),
     MESSAGE_BUTTONS: file.message.buttons,
@@ -136,9 +142,9 @@ async function launchBrowser({ dark = false, name = browserName } = {}) {
 }
 
 // A fresh page of the site, its core loaded.
-async function openPage(browser, url, { width = 800, height = 700 } = {}) {
+async function openPage(browser, url, { width = 800, height = 700, scale = 1 } = {}) {
   const page = await browser.newPage();
-  await page.setViewport({ width, height });
+  await page.setViewport({ width, height, deviceScaleFactor: scale });
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   page.on('console', (message) => {

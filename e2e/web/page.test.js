@@ -129,6 +129,12 @@ describe('typing', () => {
     }
   });
 
+  it('the core fetched once', async () => {
+    const page = await fresh();
+    const fetched = await page.evaluate(() => performance.getEntriesByType('resource').filter((entry) => entry.name.endsWith('.wasm')).length);
+    assert.equal(fetched, 1);
+  });
+
   it('what was typed before the core loaded', async () => {
     const page = await (await freshContext()).newPage();
     // the page's own script arrives last: the entry has its text by then
@@ -197,7 +203,8 @@ describe('the message', () => {
         const dialog = await page.waitForSelector('dialog[open]');
         const shown = await dialog.evaluate((node) => ({
           title: node.querySelector('h2').textContent,
-          lines: [...node.querySelectorAll('p')].map((line) => line.textContent),
+          lines: [...node.querySelectorAll('p:not([lang=en])')].map((line) => line.textContent),
+          english: [...node.querySelectorAll('p[lang=en]')].map((line) => line.textContent),
           buttons: [...node.querySelectorAll('button')].map((button) => button.textContent),
           lang: node.closest('[lang]').getAttribute('lang'),
           modal: node.matches(':modal'),
@@ -206,6 +213,7 @@ describe('the message', () => {
         assert.deepEqual(shown, {
           title: expected.MESSAGE_TITLE,
           lines: expected.MESSAGE_TEXT.split('\n'),
+          english: [expected.PAGE.messageInEnglish],
           buttons: expected.MESSAGE_BUTTONS,
           lang: 'fr',
           modal: true,
@@ -286,7 +294,7 @@ describe('what a screen reader is given', () => {
     // each change a live region's text makes is what a screen reader says
     await page.evaluate(() => {
       window.changes = [];
-      for (const node of document.querySelectorAll('[role=status]')) {
+      for (const node of document.querySelectorAll('output[role=status]')) {
         new MutationObserver(() => window.changes.push(node.textContent))
           .observe(node, { childList: true, characterData: true, subtree: true });
       }
@@ -321,7 +329,7 @@ describe('what a screen reader is given', () => {
     ]);
     for (const [entry, description] of Object.entries(expected.DESCRIPTION)) {
       const node = nodes.find((candidate) => candidate.role === 'textbox' && candidate.name === entry);
-      assert.equal(node?.description, description, entry);
+      assert.equal(node?.description, `${description} ${expected.EXAMPLES[entry]}`, entry);
     }
 
     await paste(page, INCHES, '3./8');
@@ -331,7 +339,7 @@ describe('what a screen reader is given', () => {
     console.log('accessibility tree of the message:', JSON.stringify(dialog));
     assert.equal(dialog?.name, expected.MESSAGE_TITLE);
     assert.equal(dialog?.modal, true);
-    assert.equal(dialog?.description, expected.MESSAGE_TEXT.replace('\n', ' ').replace(/ +/g, ' '));
+    assert.equal(dialog?.description, `${expected.MESSAGE_TEXT} ${expected.PAGE.messageInEnglish}`.replace('\n', ' ').replace(/ +/g, ' '));
     const buttons = nodesOf(dialog).filter((node) => node.role === 'button').map((node) => node.name);
     assert.deepEqual(buttons, expected.MESSAGE_BUTTONS);
     // while the message is open, nothing else of the page is there to be read
@@ -349,15 +357,34 @@ describe('axe-core, WCAG 2.2 A and AA', () => {
       await paste(page, INCHES, '3./8');
       await page.waitForSelector('dialog[open]');
     },
+    'with the nearest fractions and what was read shown': async (page) => {
+      await paste(page, MILLIMETRES, '100');
+      // a nearest fraction for the inches, and a foot mark left out
+      await paste(page, INCHES, "2.753'");
+      await page.waitForFunction(() => [...document.querySelectorAll('.nearest-line, .read-as')].filter((node) => node.textContent).length === 3);
+    },
+    'after a copy': async (page) => {
+      if (chromium) await page.browserContext().overridePermissions(new URL(server.url).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+      await paste(page, INCHES, '2.75');
+      await waitForText(page, MILLIMETRES_RESULT, '69.85');
+      const copy = await page.waitForSelector(`button[aria-label="${expected.COPY[MILLIMETRES_RESULT]}"]`);
+      await copy.click();
+      await page.waitForFunction((button) => button.nextElementSibling.textContent !== '', {}, copy);
+    },
     'with the credits open': async (page) => {
       await page.click('summary');
       await page.waitForSelector('details[open]');
     },
   };
   for (const [state, reach] of Object.entries(states)) {
-    for (const width of [800, 320]) {
-      it(`${state}, ${width} px wide`, async () => {
-        const page = await fresh({ width });
+    // 200 %: an 800 px window zoomed in, as 400 CSS px at twice the pixels
+    for (const [width, scale, size] of [
+        [800, 1, '800 px wide'],
+        [320, 1, '320 px wide'],
+        [400, 2, 'at 200 %']
+      ]) {
+      it(`${state}, ${size}`, async () => {
+        const page = await fresh({ width, scale });
         await reach(page);
         assert.deepEqual(await violations(page), []);
         // nothing wider than the window: no sideways scrolling
@@ -366,10 +393,10 @@ describe('axe-core, WCAG 2.2 A and AA', () => {
     }
   }
 
-  it('in the dark colour scheme, at rest and with the message open', async () => {
+  it('in the dark colour scheme, at rest, with the message open, with the nearest fractions shown', async () => {
     const dark = await launchBrowser({ dark: true });
     try {
-      for (const reach of [states['at rest'], states['with the message open']]) {
+      for (const reach of [states['at rest'], states['with the message open'], states['with the nearest fractions and what was read shown']]) {
         const page = await openPage(await dark.createBrowserContext(), server.url);
         assert.equal(await page.evaluate(() => matchMedia('(prefers-color-scheme: dark)').matches), true);
         await reach(page);
@@ -404,7 +431,7 @@ describe('axe-core, WCAG 2.2 A and AA', () => {
       node.getAttribute('autocapitalize'), node.getAttribute('autocorrect')
     ]));
     assert.deepEqual(keyboards, [
-      [INCHES, 'text', 'off', false, 'off', 'off'],
+      [INCHES, 'decimal', 'off', false, 'off', 'off'],
       [MILLIMETRES, 'decimal', 'off', false, 'off', 'off']
     ]);
   });
@@ -446,20 +473,49 @@ describe('the credits and the results', () => {
   });
 });
 
+// What the page shows beside and under an entry's result, found from the entry, in its column.
+const under = (page, entry, selector) => box(page, entry).then((input) => input.evaluate((node, wanted) => node.closest('section').querySelector(wanted).textContent, selector));
+const lineUnder = (page, entry) => under(page, entry, '.nearest-line');
+const nearestOf = (typed) => expected.NEAREST.find((row) => row.typed === typed);
+
 describe('the nearest fraction', () => {
-  it('under the inch result, at the precision picked, remembered', async () => {
+  it('under each result, at the precision picked', async () => {
+    const page = await fresh();
+    for (const { entry, typed, precision, line } of expected.NEAREST) {
+      await page.select('select', precision);
+      await paste(page, entry, typed);
+      await page.waitForFunction((node, text) => node.closest('section').querySelector('.nearest-line').textContent === text, {}, await box(page, entry), line)
+        .catch(async () => assert.fail(`${typed} in ${entry} at 1/${precision}: "${await lineUnder(page, entry)}", not "${line}"`));
+    }
+  });
+
+  it('said once after the result, at each change that changes it, and not at a key that changes neither', async () => {
+    const page = await fresh();
+    await page.evaluate(() => {
+      window.changes = [];
+      for (const node of document.querySelectorAll('[role=status]')) {
+        new MutationObserver(() => window.changes.push([node.tagName, node.textContent]))
+          .observe(node, { childList: true, characterData: true, subtree: true });
+      }
+    });
+    await typeRoad(page, MILLIMETRES, [...'100']);
+    const changes = await page.evaluate(() => window.changes);
+    // a result, then its nearest line, never the same text twice in a row
+    const lines = changes.filter(([tag]) => tag === 'P').map(([, text]) => text);
+    assert.equal(lines.at(-1), nearestOf('100').line);
+    assert.deepEqual(lines.filter((text, index) => text === lines[index - 1]), []);
+    changes.forEach(([tag], index) => {
+      if (tag === 'P') assert.equal(changes[index - 1][0], 'OUTPUT', JSON.stringify(changes));
+    });
+    // "100." and "100.0" change neither: nothing is said
+    await typeRoad(page, MILLIMETRES, [...'.0']);
+    assert.equal((await page.evaluate(() => window.changes)).length, changes.length);
+  });
+
+  it('the precision picked is remembered', async () => {
     const context = await freshContext();
     const page = await fresh({}, context);
-    await typeRoad(page, MILLIMETRES, [...'100']);
-    const line = () => page.$eval('.nearest-line', (node) => node.textContent);
-    assert.equal(await line(), '3.15/16 in, which is 0.0125 mm longer (100.0125 mm)');
     await page.select('select', '8');
-    assert.equal(await line(), '3.7/8 in, which is 1.575 mm shorter (98.425 mm)');
-    // exact already: no line
-    await paste(page, MILLIMETRES, '38.1');
-    await waitForText(page, expected.INCHES_RESULT, '1.1/2');
-    assert.equal(await line(), '');
-
     const again = await fresh({}, context);
     assert.equal(await again.$eval('select', (node) => node.value), '8');
   });
@@ -481,15 +537,196 @@ describe('the nearest fraction', () => {
     await page.waitForSelector('html[data-ready]');
     assert.equal(await page.$eval('select', (node) => node.value), '8');
     await typeRoad(page, MILLIMETRES, [...'100']);
-    assert.equal(await page.$eval('.nearest-line', (node) => node.textContent), '3.7/8 in, which is 1.575 mm shorter (98.425 mm)');
+    const atEighths = expected.NEAREST.find((row) => row.typed === '100' && row.precision === '8');
+    assert.equal(await lineUnder(page, MILLIMETRES), atEighths.line);
     const again = await fresh({}, context);
     assert.equal(await again.$eval('select', (node) => node.value), '8');
   });
+});
 
-  it('longer and shorter by size, below zero too', async () => {
+describe('what the inch reading left out', () => {
+  for (const { typed, result, note } of expected.PAGE.readAs) {
+    it(`"${typed}" gives ${result} mm, ${note ? 'and says what was read' : 'and says nothing more'}`, async () => {
+      const page = await fresh();
+      await typeRoad(page, INCHES, [...typed]);
+      await waitForText(page, MILLIMETRES_RESULT, result);
+      assert.equal(await under(page, INCHES, '.read-as'), note);
+    });
+  }
+});
+
+describe('each result', () => {
+  it('shows its unit beside it, outside what is copied and said', async () => {
     const page = await fresh();
-    await typeRoad(page, MILLIMETRES, [...'-1']);
-    assert.equal(await page.$eval('.nearest-line', (node) => node.textContent), '-1/16 in, which is 0.5875 mm longer (-1.5875 mm)');
+    await typeRoad(page, INCHES, [...'2.75']);
+    for (const [result, unit] of Object.entries(expected.UNIT)) {
+      const shown = await (await box(page, result)).evaluate((node) => {
+        const unit = node.parentElement.querySelector('.unit');
+        return { unit: unit.textContent, hidden: unit.getAttribute('aria-hidden'), inside: node.contains(unit) };
+      });
+      assert.deepEqual(shown, { unit, hidden: 'true', inside: false }, result);
+    }
+    assert.equal(await textOf(page, MILLIMETRES_RESULT), '69.85');
+    // the largest text of the page
+    const sizes = await page.evaluate(() => {
+      const size = (node) => parseFloat(getComputedStyle(node).fontSize);
+      const result = document.querySelector('output');
+      const others = [...document.querySelectorAll('body *')].filter((node) => node.getClientRects().length && !result.contains(node) && [...node.childNodes].some((child) => child.nodeType === Node.TEXT_NODE && child.textContent.trim()));
+      return { result: size(result), largestOther: Math.max(...others.map(size)) };
+    });
+    assert.ok(sizes.result > sizes.largestOther, JSON.stringify(sizes));
+  });
+
+  it('is copied at its button, which says so, and pastes into the other entry', async () => {
+    const page = await fresh();
+    if (chromium) await page.browserContext().overridePermissions(new URL(server.url).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    await typeRoad(page, INCHES, [...'2.75']);
+    const copy = await page.waitForSelector(`button[aria-label="${expected.COPY[MILLIMETRES_RESULT]}"]`);
+    await copy.click();
+    await page.waitForFunction((button, text) => button.nextElementSibling.textContent === text, {}, copy, expected.PAGE.copied);
+    assert.equal(await copy.evaluate((node) => node.nextElementSibling.getAttribute('role')), 'status');
+    await (await box(page, MILLIMETRES)).focus();
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyV', chromium ? { commands: ['paste'] } : {});
+    await page.keyboard.up('Control');
+    await waitForText(page, expected.INCHES_RESULT, '2.3/4');
+    assert.equal(await textOf(page, MILLIMETRES), '69.85');
+  });
+});
+
+describe('on a phone', { skip: !chromium && 'touch and a phone\'s screen are emulated in Chromium' }, () => {
+  // A phone's screen, touch, and the pointer it reports; height is what the keyboard leaves.
+  async function phone({ width = 360, height = 780 } = {}) {
+    const page = await (await freshContext()).newPage();
+    await page.emulate({
+      viewport: { width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+      userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Mobile Safari/537.36',
+    });
+    await page.goto(server.url);
+    await page.waitForSelector('html[data-ready]');
+    return page;
+  }
+  // The page's own key of that name, in the entry's column.
+  async function keyOf(page, entry, name) {
+    return (await box(page, entry)).evaluateHandle((node, wanted) => node.closest('section').querySelector(`button[aria-label="${wanted}"]`), name);
+  }
+
+  it('its own keys, named, at least 44 px, for what a number pad lacks', async () => {
+    const page = await phone();
+    assert.equal(await page.evaluate(() => matchMedia('(pointer: coarse)').matches), true);
+    for (const [entry, names] of Object.entries(expected.KEYS)) {
+      const keys = await (await box(page, entry)).evaluate((node) => [...node.closest('section').querySelectorAll('.keys button')].map((key) => {
+        const rect = key.getBoundingClientRect();
+        return { name: key.getAttribute('aria-label'), big: rect.width >= 44 && rect.height >= 44 };
+      }));
+      assert.deepEqual(keys, names.map((name) => ({ name, big: true })), entry);
+    }
+    // with a mouse, not there at all
+    const desk = await fresh();
+    assert.equal(await desk.evaluate(() => [...document.querySelectorAll('.keys button')].some((key) => key.getClientRects().length)), false);
+  });
+
+  it('the keys and the nearest line as a screen reader is given them', async () => {
+    const page = await phone();
+    await (await box(page, MILLIMETRES)).tap();
+    await page.keyboard.type('100');
+    await page.waitForFunction(() => document.querySelector('.nearest-line:not(:empty)'));
+    const nodes = nodesOf(await page.accessibility.snapshot({ interestingOnly: false }));
+    const buttons = nodes.filter((node) => node.role === 'button').map((node) => node.name);
+    for (const names of Object.values(expected.KEYS)) {
+      for (const name of names) assert.ok(buttons.includes(name), `${name} in ${JSON.stringify(buttons)}`);
+    }
+    const regions = nodes.filter((node) => node.role === 'status').map((node) => ({
+      name: node.name,
+      text: nodesOf(node).filter((child) => child.role === 'StaticText').map((child) => child.name).join(''),
+    })).filter((region) => region.text);
+    console.log('accessibility tree of the results and their lines:', JSON.stringify(regions));
+    assert.deepEqual(regions.slice(-2), [
+      { name: expected.INCHES_RESULT, text: '3.937008' },
+      { name: '', text: nearestOf('100').line },
+    ]);
+  });
+
+  it('axe-core finds nothing with the keys shown, light and dark', async () => {
+    for (const scheme of ['light', 'dark']) {
+      const page = await phone();
+      await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
+      await (await box(page, INCHES)).tap();
+      await page.keyboard.type('2.753');
+      assert.deepEqual(await violations(page), [], scheme);
+    }
+  });
+
+  for (const { entry, keys, text, result } of expected.KEYS_TYPED) {
+    it(`${text} typed with the pad's and the page's keys into ${entry}`, async () => {
+      const page = await phone();
+      const input = await box(page, entry);
+      await input.tap();
+      for (const key of keys) {
+        if (expected.KEYS[entry].includes(key)) await (await keyOf(page, entry, key)).tap();
+        else await page.keyboard.type(key);
+        // the focus, and so the keyboard, stays in the entry
+        assert.equal(await input.evaluate((node) => document.activeElement === node), true, key);
+      }
+      assert.equal(await textOf(page, entry), text);
+      await waitForText(page, RESULT_OF[entry], result);
+    });
+  }
+
+  for (const [orientation, width, height, below] of [
+      ['upright', 360, 420, '.nearest-line'],
+      ['on its side', 780, 360, '.answer']
+    ]) {
+    it(`${orientation}, with the keyboard up: the entry, its result${below === '.nearest-line' ? ' and its nearest fraction' : ''} in view`, async () => {
+      const page = await phone({ width, height });
+      for (const { entry, typed } of [expected.NEAREST.find((row) => row.entry === MILLIMETRES && row.line), expected.NEAREST.find((row) => row.entry === INCHES && row.line)]) {
+        const input = await box(page, entry);
+        await input.tap();
+        await page.keyboard.type(typed);
+        await page.waitForFunction((node, wanted) => node.closest('section').querySelector('.nearest-line').textContent !== '', {}, input);
+        const placed = await input.evaluate((node, last) => {
+          const view = window.visualViewport;
+          const section = node.closest('section');
+          const inView = (element) => {
+            const rect = element.getBoundingClientRect();
+            return rect.top >= 0 && rect.bottom <= view.height;
+          };
+          return { entry: inView(node), result: inView(section.querySelector('.answer')), below: inView(section.querySelector(last)) };
+        }, below);
+        console.log(`${orientation}, ${width} x ${height}, ${entry}:`, JSON.stringify(await input.evaluate((node, last) => {
+          const section = node.closest('section');
+          const span = (element) => {
+            const rect = element.getBoundingClientRect();
+            return [Math.round(rect.top), Math.round(rect.bottom)];
+          };
+          return { viewport: [0, Math.round(window.visualViewport.height)], entry: span(node), result: span(section.querySelector('.answer')), below: span(section.querySelector(last)) };
+        }, below)));
+        assert.deepEqual(placed, { entry: true, result: true, below: true }, entry);
+      }
+    });
+  }
+});
+
+describe('the credits panel', () => {
+  it('covers neither the title nor the entries, and closes by Escape and by a tap elsewhere', async () => {
+    const page = await fresh({ width: 320 });
+    await page.tap('summary');
+    await page.waitForSelector('details[open]');
+    const overlaps = await page.evaluate(() => {
+      const panel = document.querySelector('details').getBoundingClientRect();
+      return [document.querySelector('h1'), ...document.querySelectorAll('input')].map((node) => {
+        const rect = node.getBoundingClientRect();
+        return rect.bottom > panel.top && rect.top < panel.bottom;
+      });
+    });
+    assert.deepEqual(overlaps, [false, false, false]);
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('details:not([open])');
+    assert.equal(await page.evaluate(() => document.activeElement.tagName), 'SUMMARY');
+    await page.tap('summary');
+    await page.waitForSelector('details[open]');
+    await page.tap('h1');
+    await page.waitForSelector('details:not([open])');
   });
 });
 
@@ -653,12 +890,32 @@ describe('the manifest', () => {
         image.onerror = () => resolve('unreadable');
         image.src = new URL(icon.src, link.href);
       })));
-      return { name: text.name, display: text.display, sizes, declared: text.icons.map((icon) => icon.sizes) };
+      const touch = await new Promise((resolve) => {
+        const image = new Image();
+        image.onload = () => resolve(`${image.naturalWidth}x${image.naturalHeight}`);
+        image.onerror = () => resolve('unreadable');
+        image.src = document.querySelector('link[rel=apple-touch-icon]').href;
+      });
+      return {
+        name: text.name,
+        display: text.display,
+        id: new URL(text.id, link.href).href,
+        scope: new URL(text.scope, link.href).href,
+        icons: text.icons.map((icon, index) => [icon.purpose, icon.sizes, sizes[index]]),
+        touch,
+        themes: [...document.querySelectorAll('meta[name=theme-color]')].map((meta) => meta.media),
+      };
     });
     assert.equal(manifest.name, expected.CAPTION);
     assert.equal(manifest.display, 'standalone');
-    assert.deepEqual(manifest.sizes, ['192x192', '512x512']);
-    assert.deepEqual(manifest.declared, manifest.sizes);
+    assert.deepEqual([manifest.id, manifest.scope], [server.url, server.url]);
+    assert.deepEqual(manifest.icons, [
+      ['any', '192x192', '192x192'],
+      ['any', '512x512', '512x512'],
+      ['maskable', '512x512', '512x512'],
+    ]);
+    assert.equal(manifest.touch, '180x180');
+    assert.deepEqual(manifest.themes, ['(prefers-color-scheme: light)', '(prefers-color-scheme: dark)']);
   });
 
   it('Chromium finds the page installable', { skip: !chromium && 'Chromium alone reports it' }, async () => {
@@ -696,7 +953,7 @@ describe('what no one should type', () => {
       const input = await box(page, entry);
       assert.equal(await input.evaluate((node) => node.value), kept);
       // what the page says of the paste, beneath the entry
-      const said = () => input.evaluate((node) => node.closest('section').querySelector('p[role=status]').textContent);
+      const said = () => under(page, entry, '.notice');
       assert.equal(await said(), notice);
       // the page still answers the next key, and what the paste said goes with it
       await page.keyboard.press('End');

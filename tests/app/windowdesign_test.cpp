@@ -178,33 +178,58 @@ TEST(Table, EachColumnConvertsItsOwnWay) {
   }
 }
 
-// The page's line under the inch result: the fraction, how far it is and its length.
+// The page's line under each result: the fraction as a tape writes it, at the precision it
+// names, how far it is from the length, which the inch column measures from its result.
 TEST(NearestFractionLine, SaysHowMuchLongerOrShorter) {
   struct Case {
+    const char* column;
     const char* entry;
     int denominator;
     const char* line;
   };
   for (const Case& row : {
-           Case{"100", 16, "3.15/16 in, which is 0.0125 mm longer (100.0125 mm)"},
-           Case{"100", 64, "3.15/16 in, which is 0.0125 mm longer (100.0125 mm)"},
-           Case{"100", 8, "3.7/8 in, which is 1.575 mm shorter (98.425 mm)"},
-           Case{"101", 16, "4 in, which is 0.6 mm longer (101.6 mm)"},
-           Case{"2,5", 64, "3/32 in, which is 0.11875 mm shorter (2.38125 mm)"},
+           Case{"Text2", "100", 16, "nearest 1/16: 3 15/16 in, 0.0125 mm longer than 100 mm"},
+           Case{"Text2", "100", 64, "nearest 1/64: 3 15/16 in, 0.0125 mm longer than 100 mm"},
+           Case{"Text2", "100", 8, "nearest 1/8: 3 7/8 in, 1.575 mm shorter than 100 mm"},
+           Case{"Text2", "101", 16, "nearest 1/16: 4 in, 0.6 mm longer than 101 mm"},
+           Case{"Text2", "2,5", 64, "nearest 1/64: 3/32 in, 0.11875 mm shorter than 2.5 mm"},
            // longer and shorter by size, below zero as above it
-           Case{"-100", 16, "-3.15/16 in, which is 0.0125 mm longer (-100.0125 mm)"},
-           Case{"-100", 8, "-3.7/8 in, which is 1.575 mm shorter (-98.425 mm)"},
-           Case{"-1", 16, "-1/16 in, which is 0.5875 mm longer (-1.5875 mm)"},
-           Case{"1", 16, "1/16 in, which is 0.5875 mm longer (1.5875 mm)"},
-           Case{"38.1", 16, ""},                  // exact already: the result is a fraction
-           Case{"0.396875", 8, ""},               // even one finer than the precision
-           Case{"25.4", 16, ""},                  // and a whole inch
-           Case{"", 16, ""}, Case{"100", 3, ""},  // no such precision
+           Case{"Text2", "-100", 16, "nearest 1/16: -3 15/16 in, 0.0125 mm longer than -100 mm"},
+           Case{"Text2", "-100", 8, "nearest 1/8: -3 7/8 in, 1.575 mm shorter than -100 mm"},
+           Case{"Text2", "-1", 16, "nearest 1/16: -1/16 in, 0.5875 mm longer than -1 mm"},
+           // from a foot on, in feet and inches too; a carry makes the foot
+           Case{"Text2", "1613", 16,
+                "nearest 1/16: 63 1/2 in = 5 ft 3 1/2 in, 0.1 mm shorter than 1 613 mm"},
+           Case{"Text2", "304.77", 16, "nearest 1/16: 12 in = 1 ft, 0.03 mm longer than 304.77 mm"},
+           Case{"Text2", "0.396875", 8, "nearest 1/8: 0 in, 0.396875 mm shorter than 0.396875 mm"},
+           // the inch column: the nearest fraction of the inches typed
+           Case{"Text1", "2.753", 16, "nearest 1/16: 2 3/4 in, 0.0762 mm shorter than 69.9262 mm"},
+           Case{"Text1", "2 3/4", 16, ""},     // a whole number of sixteenths already
+           Case{"Text1", "2.3/", 16, ""},      // a fraction still being typed: an echo
+           Case{"Text2", "38.1", 16, ""},      // exact already
+           Case{"Text2", "0.396875", 64, ""},  // at the precision that counts it
+           Case{"Text2", "25.4", 16, ""},      // a whole inch
+           Case{"Text2", "", 16, ""}, Case{"Text2", "100", 3, ""},  // no such precision
        }) {
-    SCOPED_TRACE(std::string(row.entry) + " at 1/" + std::to_string(row.denominator));
-    const std::string result = window_design::Text2_Change(row.entry).value_or("");
-    EXPECT_EQ(window_design::NearestFractionLine(row.entry, result, row.denominator), row.line);
+    SCOPED_TRACE(std::string(row.column) + ": " + row.entry + " at 1/" +
+                 std::to_string(row.denominator));
+    const window_design::Column* column = window_design::ColumnOf(window_design::RowOf(row.column));
+    ASSERT_NE(column, nullptr);
+    const std::string result = column->change(row.entry).value_or("");
+    EXPECT_EQ(window_design::NearestFractionLine(*column, row.entry, result, row.denominator),
+              row.line);
   }
+}
+
+// What the page says beside the millimetre result of an inch entry it did not read whole.
+TEST(ReadAsLine, SaysWhatTheInchReadingLeftOut) {
+  const window_design::Column& inches = *window_design::ColumnOf(window_design::RowOf("Text1"));
+  const window_design::Column& millimetres =
+      *window_design::ColumnOf(window_design::RowOf("Text2"));
+  EXPECT_EQ(window_design::ReadAsLine(inches, "2'6"), "read as 2 in; '6 was not read");
+  EXPECT_EQ(window_design::ReadAsLine(inches, "1.1/2/3"), "read as 1.1/2 in; /3 was not read");
+  EXPECT_EQ(window_design::ReadAsLine(inches, "2.5 in"), "");
+  EXPECT_EQ(window_design::ReadAsLine(millimetres, "2'6"), "");
 }
 
 }  // namespace

@@ -311,14 +311,16 @@ TEST(NearestFraction, AsATapeWritesIt) {
     int denominator;
     std::string tape;
     std::string feet;
+    std::string length = "";
   };
   const Row rows[] = {
-      {"100", 16, "3 15/16", ""},
+      {"100", 16, "3 15/16", "", "100"},
+      {"0100,50", 16, "3 15/16", "", "100.5"},  // the length as results write it
       {"12.7", 16, "1/2", ""},
       {"25.4", 8, "1", ""},
       {"0", 16, "0", ""},
       {"0.7", 16, "0", ""},
-      {"-100", 16, "-3 15/16", ""},
+      {"-100", 16, "-3 15/16", "", "-100"},
       {"-12.7", 4, "-1/2", ""},
       {"1612.9", 16, "63 1/2", "5 ft 3 1/2"},
       {"304.8", 16, "12", "1 ft"},
@@ -334,6 +336,9 @@ TEST(NearestFraction, AsATapeWritesIt) {
     ASSERT_TRUE(nearest.has_value());
     EXPECT_EQ(nearest->tape, row.tape);
     EXPECT_EQ(nearest->feet, row.feet);
+    if (!row.length.empty()) {
+      EXPECT_EQ(nearest->length, row.length);
+    }
   }
 }
 
@@ -372,7 +377,7 @@ TEST(LeftOut, WhatTheInchReadingLeftOut) {
       {"2\u20326", "2", "\u20326"},  // a prime
       {"2\u2019", "2", "\u2019"},    // a closing quote, as phones write an apostrophe
       {"2.5.3", "2.5", ".3"},
-      {"2'6.1/2", "2.1/2", "'6"},     // left out between the parts that were read
+      {"2'6.1/2", "2.1/2", "'6"},  // left out between the parts that were read
       {"5/8x2", "5/8", "x2"},
       {"x2", "0", "x2"},
       {"2,5'", "2,5", "'"},  // the entry's own comma
@@ -385,8 +390,9 @@ TEST(LeftOut, WhatTheInchReadingLeftOut) {
     EXPECT_EQ(reading->left, row.left);
   }
   // read whole, or with no more than a unit or a mark after the number
-  for (const std::string entry : {"2.75", "2.3/4", "2 3/4", "2-3/4", "-1.1/2", "5/8", "1E3", "2.5 in",
-                                  "2.5\"", "2.5in", " 2 ", "38.", "1/2.5", "", "3.5/", "3./8", "/2"}) {
+  for (const std::string entry :
+       {"2.75", "2.3/4", "2 3/4", "2-3/4", "-1.1/2", "5/8", "1E3", "2.5 in", "2.5\"", "2.5in",
+        " 2 ", "38.", "1/2.5", "", "3.5/", "3./8", "/2"}) {
     SCOPED_TRACE(entry);
     EXPECT_FALSE(conversion::LeftOutOf(entry).has_value());
   }

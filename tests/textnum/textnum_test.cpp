@@ -213,7 +213,7 @@ struct TextCase {
 // Where ReadNumber stops: the rest of the text is what it leaves unread.
 TEST(ReadLength, WhereReadNumberStops) {
   const std::pair<std::string, std::size_t> rows[] = {
-      {"2'6", 1},  {"  2 5x", 5}, {"-1.5e3mm", 6}, {"1E", 1}, {"1E+", 1}, {"1e-2", 4},
+      {"2'6", 1},  {"  2 5x", 5}, {"-1.5e3mm", 6}, {"1E", 1}, {"1E+", 1},  {"1e-2", 4},
       {".5.5", 2}, {"x2", 0},     {"", 0},         {"-", 0},  {"3 ft", 1},
   };
   for (const auto& [text, length] : rows) {
