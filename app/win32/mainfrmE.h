@@ -3,8 +3,8 @@
 // The converter window on Windows: inches to millimetres on the left, millimetres to inches on
 // the right, native Win32 controls over the same conversions as on Linux. Its window
 // procedure sends each message to one function of its own: the message routing and the
-// wiring are in mainfrmE.cpp, the controls, fonts and icons in controls.cpp, the painted
-// edges and focus ring in painting.cpp.
+// wiring are in mainfrmE.cpp, the controls and icons in controls.cpp, the fonts in
+// fonts.cpp, the painted edges and focus ring in painting.cpp.
 #pragma once
 
 #include <windows.h>
