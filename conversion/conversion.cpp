@@ -286,19 +286,21 @@ std::optional<InchReading> LeftOutOf(std::string_view typed) {
     }
   }
 
-  InchReading reading;
+  std::string readPart;
+  std::string left;
   for (std::size_t index = 0; index < entry.size(); ++index) {
     if (taken[index]) {
-      reading.read += typed[index];
+      readPart += typed[index];
     } else {
       // the parts left out, one space between them
-      if (index > 0 && taken[index - 1] && !reading.left.empty()) reading.left += ' ';
-      reading.left += typed[index];
+      if (index > 0 && taken[index - 1] && !left.empty()) left += ' ';
+      left += typed[index];
     }
   }
-  reading.read = std::string(TrimBlanks(reading.read));
-  reading.left = std::string(TrimBlanks(reading.left));
-  if (reading.read.empty()) reading.read = "0";
+  // nothing read reads as zero
+  const std::string_view readText = TrimBlanks(readPart);
+  const InchReading reading{readText.empty() ? std::string(1, '0') : std::string(readText),
+                            std::string(TrimBlanks(left))};
   std::string lower = reading.left;
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   const bool matters =
