@@ -15,10 +15,13 @@ function(inchmm_target target)
     # As a release review checks a Windows program: a stack protector (its canary comes from
     # ADVAPI32), no structured exception handlers (the i686 run-time unwinds with DWARF tables
     # and installs none), Vista as the oldest system, and no time stamped in, so that two
-    # builds are the same file.
+    # builds are the same file. Each function in a section of its own, and the sections no one
+    # calls left out: the program links the page's parts of the design table too.
     target_compile_options(${target} PRIVATE -fstack-protector-strong
+      -ffunction-sections -fdata-sections
       "-ffile-prefix-map=${PROJECT_SOURCE_DIR}=." "-ffile-prefix-map=${PROJECT_BINARY_DIR}=.")
     target_link_options(${target} PRIVATE -fstack-protector-strong LINKER:--no-seh
+      LINKER:--gc-sections
       LINKER:--major-subsystem-version,6 LINKER:--minor-subsystem-version,0
       LINKER:--major-os-version,6 LINKER:--minor-os-version,0 LINKER:--no-insert-timestamp)
   endif()
