@@ -188,7 +188,7 @@ for (const column of columns) {
   });
   // text still being composed is not converted, as on the desktop: only what it becomes
   entry.addEventListener('input', (event) => {
-    if (event.inputType !== 'insertFromPaste') notice.textContent = '';
+    if (event.inputType !== 'insertFromPaste') show(notice, '');
     if (!event.isComposing) change(column);
   });
   entry.addEventListener('compositionend', () => change(column));
@@ -213,7 +213,7 @@ for (const button of document.querySelectorAll('[data-copy]')) {
       getSelection().selectAllChildren(result);
     }
   });
-  new MutationObserver(() => { said.textContent = ''; }).observe(result, { childList: true, characterData: true, subtree: true });
+  new MutationObserver(() => show(said, '')).observe(result, { childList: true, characterData: true, subtree: true });
 }
 
 // The credits close as a menu does: by Escape, or a tap anywhere else.
