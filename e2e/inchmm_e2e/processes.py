@@ -13,7 +13,10 @@ import tempfile
 import time
 from pathlib import Path
 
-TIMEOUT = 10.0
+# How long a wait for an event (a window, a text, a sound) may last before the harness calls it
+# missing: a wait ends as soon as its event comes, so this bounds only a failure, and it is long
+# enough for a machine with every core busy, where a program takes seconds to show a window.
+TIMEOUT = 60.0
 
 
 class Failure(Exception):
