@@ -7,7 +7,15 @@ import os
 import subprocess
 from pathlib import Path
 
-from .processes import Failure, ProcessSession, private_home, start_xvfb, wait_for, xdotool
+from .processes import (
+    TIMEOUT,
+    Failure,
+    ProcessSession,
+    private_home,
+    start_xvfb,
+    wait_for,
+    xdotool,
+)
 from .speech import start_orca
 
 from .expected import CAPTION, DESCRIPTION, INCHES
@@ -45,6 +53,9 @@ class Session(ProcessSession):
             ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
             stderr=open(self.work / "at-spi.log", "w"),
         )
+        # a program that asks for the accessibility bus before the launcher has taken its name
+        # has the session bus start a second launcher, and waits on it
+        wait_for("the accessibility bus launcher", accessibility_bus_named)
         if self.screen_reader:
             self.speech = start_orca(self, home)
 
@@ -150,6 +161,24 @@ class Session(ProcessSession):
 
     def key(self, name):
         xdotool("key", name)
+
+
+def accessibility_bus_named():
+    reply = subprocess.run(
+        [
+            "dbus-send",
+            "--session",
+            "--print-reply",
+            "--dest=org.freedesktop.DBus",
+            "/org/freedesktop/DBus",
+            "org.freedesktop.DBus.NameHasOwner",
+            "string:org.a11y.Bus",
+        ],
+        capture_output=True,
+        text=True,
+        timeout=TIMEOUT,
+    )
+    return "boolean true" in reply.stdout
 
 
 def descendants(node):
