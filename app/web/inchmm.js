@@ -41,7 +41,7 @@ async function loadCore() {
 
 let core = null;
 // fetched and compiled from the first moment, while the rest of the page's wiring is set up
-let firstLoad = loadCore();
+const firstLoad = loadCore();
 
 // The entry's text in the core's memory as UTF-8; its length in bytes.
 function writeEntry(text) {
@@ -121,9 +121,9 @@ function change(wired) {
   const output = new Uint8Array(core.memory.buffer, core.inchmm_output(),
     resultLength + nearestLength + core.inchmm_read_as_length());
   show(result, decoder.decode(output.subarray(0, resultLength)));
-  const longer = show(nearest, decoder.decode(output.subarray(resultLength, resultLength + nearestLength)));
+  const nearestChanged = show(nearest, decoder.decode(output.subarray(resultLength, resultLength + nearestLength)));
   // a line that comes or goes may move the answer under a phone's keyboard
-  if (show(readAs, decoder.decode(output.subarray(resultLength + nearestLength))) || longer) {
+  if (show(readAs, decoder.decode(output.subarray(resultLength + nearestLength))) || nearestChanged) {
     requestAnimationFrame(() => keepInView(wired));
   }
 }
@@ -136,8 +136,10 @@ const columns = [...document.querySelectorAll('input[data-column]')].map((entry)
   nearest: document.querySelector(`[data-nearest-of="${entry.id}"]`),
   readAs: document.querySelector(`[data-read-as-of="${entry.id}"]`),
   keys: document.querySelector(`[data-keys-for="${entry.id}"]`),
-  section: entry.closest('section'),
 }));
+
+// How many characters more the entry takes in place of its selection.
+const roomIn = (entry) => entry.maxLength - entry.value.length + entry.selectionEnd - entry.selectionStart;
 
 // The precision remembered from an earlier visit, unless one was picked before this ran; one
 // picked at any time after is used, and remembered.
@@ -181,7 +183,7 @@ for (const column of columns) {
   keys.addEventListener('click', (event) => {
     const key = event.target.closest('[data-key]');
     if (!key || entry.readOnly) return;
-    if (entry.value.length - (entry.selectionEnd - entry.selectionStart) >= entry.maxLength) return;
+    if (roomIn(entry) < 1) return;
     if (document.activeElement !== entry) entry.focus();
     entry.setRangeText(key.dataset.key, entry.selectionStart, entry.selectionEnd, 'end');
     entry.dispatchEvent(new InputEvent('input', { inputType: 'insertText', data: key.dataset.key, bubbles: true }));
@@ -195,8 +197,7 @@ for (const column of columns) {
   // the browser keeps what fits of a paste; the rest is refused, and the page says so
   entry.addEventListener('paste', (event) => {
     const pasted = event.clipboardData?.getData('text/plain') ?? '';
-    const room = entry.maxLength - entry.value.length + (entry.selectionEnd - entry.selectionStart);
-    notice.textContent = pasted.length > room ? notice.dataset.text : '';
+    show(notice, pasted.length > roomIn(entry) ? notice.dataset.text : '');
   });
 }
 
@@ -244,10 +245,7 @@ function showAvailable(available) {
   }
 }
 
-let loading = null;
-async function start() {
-  const loaded = firstLoad || loadCore();
-  firstLoad = null;
+async function start(loaded) {
   try {
     core = await loaded;
   } catch (error) {
@@ -262,14 +260,19 @@ async function start() {
   }
   document.documentElement.dataset.ready = '';
 }
-const tryStart = () => {
-  if (!core && !loading) loading = start().finally(() => { loading = null; });
+// one try at a time, the first with the core fetched at the start
+let loading = null;
+const tryStart = (loaded = loadCore()) => {
+  loading = start(loaded).finally(() => { loading = null; });
   return loading;
 };
-coreNotice.querySelector('button').addEventListener('click', tryStart);
-window.addEventListener('online', tryStart);
+const tryAgain = () => {
+  if (!core && !loading) tryStart();
+};
+coreNotice.querySelector('button').addEventListener('click', tryAgain);
+window.addEventListener('online', tryAgain);
 
-await tryStart();
+await tryStart(firstLoad);
 if ('serviceWorker' in navigator) {
   navigator.serviceWorker.register('serviceworker.js').catch(() => {
     // the page works without: only not offline

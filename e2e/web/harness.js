@@ -164,17 +164,20 @@ async function openPage(browser, url, { width = 800, height = 700, scale = 1 } =
   return page;
 }
 
-// The box of that accessible name: an entry by its label, a result by its own name.
+// In the page: the box of that accessible name, an entry by its label, a result by its own
+// name; self-contained, so that any driver can run it.
+function namedBox(wanted) {
+  const named = [...document.querySelectorAll('[aria-label]')]
+    .find((element) => element.getAttribute('aria-label') === wanted);
+  if (named) return named;
+  const label = [...document.querySelectorAll('label')]
+    .find((element) => element.textContent === wanted);
+  return label ? label.control : null;
+}
+
+// The box of that accessible name.
 async function box(page, name) {
-  const handle = await page.evaluateHandle((wanted) => {
-    const named = [...document.querySelectorAll('[aria-label]')]
-      .find((element) => element.getAttribute('aria-label') === wanted);
-    if (named) return named;
-    const label = [...document.querySelectorAll('label')]
-      .find((element) => element.textContent === wanted);
-    return label ? label.control : null;
-  }, name);
-  const element = handle.asElement();
+  const element = (await page.evaluateHandle(namedBox, name)).asElement();
   if (!element) throw new Error(`no box is named "${name}"`);
   return element;
 }
@@ -195,21 +198,29 @@ async function waitForText(page, name, text) {
   }
 }
 
+// The page may write to and read from the clipboard: Chromium asks for the permission.
+async function allowClipboard(page) {
+  if (browserName !== 'chromium') return;
+  await page.browserContext().overridePermissions(new URL(page.url()).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+}
+
+// Ctrl+V at the focused element; Chromium pastes at the editing command, not the key.
+async function pressPaste(page) {
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyV', browserName === 'chromium' ? { commands: ['paste'] } : {});
+  await page.keyboard.up('Control');
+}
+
 // Pastes the text over the entry's whole text, by the clipboard and Ctrl+V, as a person does.
 async function pasteFromClipboard(page, name, text) {
   const element = await box(page, name);
-  if (browserName === 'chromium') {
-    await page.browserContext().overridePermissions(new URL(page.url()).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
-  }
+  await allowClipboard(page);
   await element.evaluate((node) => {
     node.focus();
     node.select();
   });
   await page.evaluate((pasted) => navigator.clipboard.writeText(pasted), text);
-  await page.keyboard.down('Control');
-  // Chromium pastes at the editing command, not the key
-  await page.keyboard.press('KeyV', browserName === 'chromium' ? { commands: ['paste'] } : {});
-  await page.keyboard.up('Control');
+  await pressPaste(page);
 }
 
 // Replaces the entry's text at once, as a paste does.
@@ -243,7 +254,10 @@ module.exports = {
   box,
   textOf,
   waitForText,
+  namedBox,
   paste,
+  allowClipboard,
+  pressPaste,
   pasteFromClipboard,
   linuxResults,
 };

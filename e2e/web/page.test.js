@@ -23,6 +23,8 @@ const {
   textOf,
   waitForText,
   paste,
+  allowClipboard,
+  pressPaste,
   pasteFromClipboard,
   linuxResults,
 } = require('./harness');
@@ -364,7 +366,7 @@ describe('axe-core, WCAG 2.2 A and AA', () => {
       await page.waitForFunction(() => [...document.querySelectorAll('.nearest-line, .read-as')].filter((node) => node.textContent).length === 3);
     },
     'after a copy': async (page) => {
-      if (chromium) await page.browserContext().overridePermissions(new URL(server.url).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+      await allowClipboard(page);
       await paste(page, INCHES, '2.75');
       await waitForText(page, MILLIMETRES_RESULT, '69.85');
       const copy = await page.waitForSelector(`button[aria-label="${expected.COPY[MILLIMETRES_RESULT]}"]`);
@@ -476,6 +478,12 @@ describe('the credits and the results', () => {
 // What the page shows beside and under an entry's result, found from the entry, in its column.
 const under = (page, entry, selector) => box(page, entry).then((input) => input.evaluate((node, wanted) => node.closest('section').querySelector(wanted).textContent, selector));
 const lineUnder = (page, entry) => under(page, entry, '.nearest-line');
+// Waits until the nearest line under the entry's result shows the text; on a time-out, says
+// what it showed.
+async function waitForLine(page, entry, line) {
+  await page.waitForFunction((node, text) => node.closest('section').querySelector('.nearest-line').textContent === text, {}, await box(page, entry), line)
+    .catch(async () => assert.fail(`under ${entry}: "${await lineUnder(page, entry)}", not "${line}"`));
+}
 const nearestOf = (typed) => expected.NEAREST.find((row) => row.typed === typed);
 
 describe('the nearest fraction', () => {
@@ -484,8 +492,7 @@ describe('the nearest fraction', () => {
     for (const { entry, typed, precision, line } of expected.NEAREST) {
       await page.select('select', precision);
       await paste(page, entry, typed);
-      await page.waitForFunction((node, text) => node.closest('section').querySelector('.nearest-line').textContent === text, {}, await box(page, entry), line)
-        .catch(async () => assert.fail(`${typed} in ${entry} at 1/${precision}: "${await lineUnder(page, entry)}", not "${line}"`));
+      await waitForLine(page, entry, line);
     }
   });
 
@@ -579,16 +586,14 @@ describe('each result', () => {
 
   it('is copied at its button, which says so, and pastes into the other entry', async () => {
     const page = await fresh();
-    if (chromium) await page.browserContext().overridePermissions(new URL(server.url).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    await allowClipboard(page);
     await typeRoad(page, INCHES, [...'2.75']);
     const copy = await page.waitForSelector(`button[aria-label="${expected.COPY[MILLIMETRES_RESULT]}"]`);
     await copy.click();
     await page.waitForFunction((button, text) => button.nextElementSibling.textContent === text, {}, copy, expected.PAGE.copied);
     assert.equal(await copy.evaluate((node) => node.nextElementSibling.getAttribute('role')), 'status');
     await (await box(page, MILLIMETRES)).focus();
-    await page.keyboard.down('Control');
-    await page.keyboard.press('KeyV', chromium ? { commands: ['paste'] } : {});
-    await page.keyboard.up('Control');
+    await pressPaste(page);
     await waitForText(page, expected.INCHES_RESULT, '2.3/4');
     assert.equal(await textOf(page, MILLIMETRES), '69.85');
   });

@@ -12,7 +12,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
-const { expected, site, startServer } = require('./harness');
+const { expected, namedBox, site, startServer } = require('./harness');
 const { launchWebKit } = require('./webkit');
 
 const { INCHES, MILLIMETRES, MILLIMETRES_RESULT, RESULT_OF } = expected;
@@ -39,12 +39,11 @@ async function fresh(url = server.url) {
   return session;
 }
 
-// Run in the page with named(wanted) at hand: the box a screen reader gives that name, an
-// entry by its label, a result by its own name.
+// Run in the page with named(wanted) at hand: the box a screen reader gives that name, as the
+// other engines' tests find it.
 function withNamed(fn) {
   return `function () {
-    const named = (wanted) => [...document.querySelectorAll('[aria-label]')].find((node) => node.getAttribute('aria-label') === wanted) ||
-      [...document.querySelectorAll('label')].find((node) => node.textContent === wanted)?.control;
+    const named = ${namedBox};
     return (${fn}).apply(null, arguments);
   }`;
 }
