@@ -80,11 +80,8 @@ std::string NearestFractionLine(const Column& column, std::string_view entry,
   if (!nearest->feet.empty()) {
     line += " = " + nearest->feet + (nearest->feet.ends_with("ft") ? "" : " in");
   }
-  // longer is of larger size, on either side of zero
-  const bool negative = nearest->tape.front() == '-';
-  const bool longer = negative ? nearest->errorMillimetres < 0 : nearest->errorMillimetres > 0;
-  return line + ", " + nearest->error + " mm " + (longer ? "longer" : "shorter") + " than " +
-         nearest->length + " mm";
+  return line + ", " + nearest->error + " mm " + (nearest->longer ? "longer" : "shorter") +
+         " than " + nearest->length + " mm";
 }
 
 std::string ReadAsLine(const Column& column, std::string_view entry) {

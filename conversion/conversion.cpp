@@ -248,8 +248,9 @@ std::optional<NearestFraction> NearestFractionOf(std::string_view typed, int den
     if (whole % 12 != 0 || numerator != 0) feet += " " + tape(whole % 12);
   }
   const std::string length = (millimetres < 0 ? "-" : "") + ShownSize(std::abs(millimetres));
-  return NearestFraction{inches, error, ShownSize(std::abs(error)), sign + tape(whole),
-                         feet,   length};
+  const bool longer = std::abs(steps / denominator * MillimetresPerInch) > std::abs(millimetres);
+  return NearestFraction{inches, error, ShownSize(std::abs(error)), sign + tape(whole), feet,
+                         length, longer};
 }
 
 std::optional<InchReading> LeftOutOf(std::string_view typed) {

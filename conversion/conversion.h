@@ -35,6 +35,7 @@ struct NearestFraction {
   std::string tape;
   std::string feet;
   std::string length;  // the millimetres measured, as the result boxes write numbers ("100.5")
+  bool longer;         // the fraction is of larger size than the length, either side of zero
 };
 std::optional<NearestFraction> NearestFractionOf(std::string_view entry, int denominator);
 

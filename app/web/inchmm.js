@@ -107,14 +107,14 @@ function show(region, text) {
 }
 
 // The entry given to its column's handler in the core: its result written beneath it, then
-// its nearest fraction and what its reading left out, or the message.
-function change(wired) {
+// its nearest fraction and what its reading left out, or, where rejecting is news, the message.
+function change(wired, { rejecting = true } = {}) {
   const { entry, column, result, nearest, readAs } = wired;
   if (!core) return;
   const length = writeEntry(entry.value);
   const resultLength = core.inchmm_change(column, length, Number(precision.value));
   if (resultLength < 0) {
-    showInputError(entry);
+    if (rejecting) showInputError(entry);
     return;
   }
   const nearestLength = core.inchmm_nearest_length();
@@ -158,7 +158,8 @@ precision.addEventListener('change', () => {
   } catch {
     // not remembered, still used
   }
-  for (const column of columns) change(column);
+  // an entry rejected already was said to be so: the new precision changes only the lines
+  for (const column of columns) change(column, { rejecting: false });
 });
 
 // With the keyboard up, a phone shows a little of the page: the entry typed into, its result

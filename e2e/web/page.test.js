@@ -519,6 +519,19 @@ describe('the nearest fraction', () => {
     assert.equal((await page.evaluate(() => window.changes)).length, changes.length);
   });
 
+  it('a precision picked with a rejected inch entry changes the lines, and brings no message back', async () => {
+    const page = await fresh();
+    await paste(page, MILLIMETRES, '100');
+    await paste(page, INCHES, '3./8');
+    await page.waitForSelector('dialog[open]');
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('dialog:not([open])');
+    await page.select('select', '8');
+    const atEighths = expected.NEAREST.find((row) => row.typed === '100' && row.precision === '8');
+    await waitForLine(page, MILLIMETRES, atEighths.line);
+    assert.equal(await page.$('dialog[open]'), null);
+  });
+
   it('the precision picked is remembered', async () => {
     const context = await freshContext();
     const page = await fresh({}, context);

@@ -197,6 +197,9 @@ TEST(NearestFractionLine, SaysHowMuchLongerOrShorter) {
            Case{"Text2", "-100", 16, "nearest 1/16: -3 15/16 in, 0.0125 mm longer than -100 mm"},
            Case{"Text2", "-100", 8, "nearest 1/8: -3 7/8 in, 1.575 mm shorter than -100 mm"},
            Case{"Text2", "-1", 16, "nearest 1/16: -1/16 in, 0.5875 mm longer than -1 mm"},
+           // no inches at all is shorter than any length, below zero too
+           Case{"Text2", "-0.7", 16, "nearest 1/16: 0 in, 0.7 mm shorter than -0.7 mm"},
+           Case{"Text2", "0.7", 16, "nearest 1/16: 0 in, 0.7 mm shorter than 0.7 mm"},
            // from a foot on, in feet and inches too; a carry makes the foot
            Case{"Text2", "1613", 16,
                 "nearest 1/16: 63 1/2 in = 5 ft 3 1/2 in, 0.1 mm shorter than 1 613 mm"},
