@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 // What the page calls in the WebAssembly core. Texts cross as UTF-8 bytes with their length,
 // never as C strings: an entry may hold a NUL byte, and it is converted whole. The core keeps
-// nothing of the page's: the page writes an entry, the core answers with its result.
+// nothing of the page's: the page writes an entry, the core answers with its result, or with
+// the lines under it.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -14,9 +15,17 @@
 namespace {
 
 std::string entry;   // written by the page before each call
-std::string output;  // the last change's result, its nearest-fraction line, its read-as line
-std::size_t nearestLength = 0;
+std::string output;  // the last call's answer
 std::size_t readAsLength = 0;
+
+// The entry's first length bytes as the page last wrote them, for the column's design; none
+// for a column or a length beyond them.
+const window_design::Column* Typed(std::size_t column, std::size_t length,
+                                   std::string_view& typed) {
+  if (column >= window_design::Columns.size() || length > entry.size()) return nullptr;
+  typed = std::string_view(entry).substr(0, length);
+  return &window_design::Columns[column];
+}
 
 }  // namespace
 
@@ -36,31 +45,37 @@ char* inchmm_entry(std::size_t capacity) {
 
 // The column's entry, its first length bytes as the page last wrote them, given to the
 // column's handler: the result's length in bytes, at inchmm_output(), or -1 when the entry is
-// rejected (the page shows the message). The nearest fraction's line at the denominator's
-// precision follows the result, inchmm_nearest_length() bytes long, then what the reading left
-// out, inchmm_read_as_length() bytes; either may be empty.
-long inchmm_change(std::size_t column, std::size_t length, int denominator) {
-  nearestLength = readAsLength = 0;
-  if (column >= window_design::Columns.size() || length > entry.size()) return -1;
-  const window_design::Column& design = window_design::Columns[column];
-  const std::string_view typed = std::string_view(entry).substr(0, length);
-  std::optional<std::string> result = design.change(typed);
+// rejected (the page shows the message).
+long inchmm_change(std::size_t column, std::size_t length) {
+  std::string_view typed;
+  const window_design::Column* design = Typed(column, length, typed);
+  std::optional<std::string> result = design ? design->change(typed) : std::nullopt;
   if (!result) return -1;
-  const std::size_t resultLength = result->size();
-  const std::string nearest =
-      window_design::NearestFractionLine(design, typed, *result, denominator);
-  const std::string readAs = window_design::ReadAsLine(design, typed);
-  nearestLength = nearest.size();
-  readAsLength = readAs.size();
-  *result += nearest;
-  *result += readAs;
   // taken over, not copied: a long result's room goes when a shorter one replaces it
   output = std::move(*result);
-  return static_cast<long>(resultLength);
+  return static_cast<long>(output.size());
+}
+
+// The lines under the column's result for the same entry: the nearest fraction's line at the
+// denominator's precision, its length returned, then what the reading left out,
+// inchmm_read_as_length() bytes, at inchmm_output(); either may be empty. -1 when the entry is
+// rejected. Apart from the result, for the page shows the result first.
+long inchmm_lines(std::size_t column, std::size_t length, int denominator) {
+  readAsLength = 0;
+  std::string_view typed;
+  const window_design::Column* design = Typed(column, length, typed);
+  const std::optional<std::string> result = design ? design->change(typed) : std::nullopt;
+  if (!result) return -1;
+  std::string lines = window_design::NearestFractionLine(*design, typed, *result, denominator);
+  const std::size_t nearestLength = lines.size();
+  const std::string readAs = window_design::ReadAsLine(*design, typed);
+  readAsLength = readAs.size();
+  lines += readAs;
+  output = std::move(lines);
+  return static_cast<long>(nearestLength);
 }
 
 const char* inchmm_output() { return output.data(); }
-std::size_t inchmm_nearest_length() { return nearestLength; }
 std::size_t inchmm_read_as_length() { return readAsLength; }
 
 }  // extern "C"

@@ -6,9 +6,8 @@
 // design table: nothing here names a control.
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
-// the core, beside the page; fetched by this script alone, for WebKit would fetch a preload of
-// it a second time
-const coreFile = document.documentElement.dataset.core;
+// The core's module, after this one in the page: it hands its bytes to connect() as it runs.
+const coreScript = document.querySelector('script[data-core]');
 const precisionKey = 'inchmm.precision';
 // how long the core may take to arrive before the page says it cannot work, and offers to try
 // again: long enough for a slow phone connection
@@ -24,24 +23,18 @@ const imports = {
   },
 };
 
-// Compiled while it downloads, where the server says it is WebAssembly; read whole otherwise.
-// An error page, a cut download or no answer in time is refused.
-async function loadCore() {
-  const response = await fetch(coreFile, { signal: AbortSignal.timeout(coreDeadline) });
-  if (!response.ok) throw new Error(`the core was answered with ${response.status}`);
-  let instance;
-  try {
-    ({ instance } = await WebAssembly.instantiateStreaming(response.clone(), imports));
-  } catch {
-    ({ instance } = await WebAssembly.instantiate(await response.arrayBuffer(), imports));
-  }
-  instance.exports._initialize();
-  return instance.exports;
-}
-
 let core = null;
-// fetched and compiled from the first moment, while the rest of the page's wiring is set up
-const firstLoad = loadCore();
+
+// The core compiled as soon as its bytes are here, on this thread: some fifty kilobytes,
+// compiled before the page's first rendering is done, where a compile handed to other threads
+// would wait for it.
+function compile(encoded) {
+  const bytes = Uint8Array.fromBase64 ? Uint8Array.fromBase64(encoded) :
+    Uint8Array.from(atob(encoded), (character) => character.charCodeAt(0));
+  const { exports } = new WebAssembly.Instance(new WebAssembly.Module(bytes), imports);
+  exports._initialize();
+  return exports;
+}
 
 // The entry's text in the core's memory as UTF-8; its length in bytes.
 function writeEntry(text) {
@@ -106,51 +99,87 @@ function show(region, text) {
   return true;
 }
 
-// The entry given to its column's handler in the core: its result written beneath it, then
-// its nearest fraction and what its reading left out, or, where rejecting is news, the message.
-function change(wired, { rejecting = true } = {}) {
-  const { entry, column, result, nearest, readAs } = wired;
+// The core's last answer as text, from one byte of its output to another.
+const answer = (from, to) => decoder.decode(new Uint8Array(core.memory.buffer, core.inchmm_output() + from, to - from));
+
+// The entry given to its column's handler in the core: its result written beneath it, or the
+// message. The lines under the result follow once the result is on the screen: the result is
+// what a key is for.
+function change(wired) {
+  const { entry, column, result } = wired;
   if (!core) return;
-  const length = writeEntry(entry.value);
-  const resultLength = core.inchmm_change(column, length, Number(precision.value));
+  const resultLength = core.inchmm_change(column, writeEntry(entry.value));
   if (resultLength < 0) {
-    if (rejecting) showInputError(entry);
+    showInputError(entry);
     return;
   }
-  const nearestLength = core.inchmm_nearest_length();
-  const output = new Uint8Array(core.memory.buffer, core.inchmm_output(),
-    resultLength + nearestLength + core.inchmm_read_as_length());
-  show(result, decoder.decode(output.subarray(0, resultLength)));
-  const nearestChanged = show(nearest, decoder.decode(output.subarray(resultLength, resultLength + nearestLength)));
+  // a new result was not copied
+  if (show(result, answer(0, resultLength))) show(wired.copied, '');
+  wired.converted = entry.value;
+  changeLinesSoon(wired);
+}
+
+// Under the result, the nearest fraction and what the reading left out, of the entry that
+// gave the result.
+function changeLines(wired) {
+  const { column, converted, nearest, readAs } = wired;
+  if (!core) return;
+  const nearestLength = core.inchmm_lines(column, writeEntry(converted), Number(precision.value));
+  if (nearestLength < 0) return;
+  const nearestChanged = show(nearest, answer(0, nearestLength));
   // a line that comes or goes may move the answer under a phone's keyboard
-  if (show(readAs, decoder.decode(output.subarray(resultLength + nearestLength))) || nearestChanged) {
+  if (show(readAs, answer(nearestLength, nearestLength + core.inchmm_read_as_length())) || nearestChanged) {
     requestAnimationFrame(() => keepInView(wired));
   }
 }
 
-const columns = [...document.querySelectorAll('input[data-column]')].map((entry) => ({
-  entry,
-  column: Number(entry.dataset.column),
-  result: document.getElementById(entry.dataset.result),
-  notice: document.getElementById(entry.dataset.notice),
-  nearest: document.querySelector(`[data-nearest-of="${entry.id}"]`),
-  readAs: document.querySelector(`[data-read-as-of="${entry.id}"]`),
-  keys: document.querySelector(`[data-keys-for="${entry.id}"]`),
-}));
+// After the frame that shows a result, once for all the keys that frame took.
+function changeLinesSoon(wired) {
+  if (wired.linesDue) return;
+  wired.linesDue = true;
+  requestAnimationFrame(() => setTimeout(() => {
+    wired.linesDue = false;
+    changeLines(wired);
+  }));
+}
+
+const columns = [...document.querySelectorAll('input[data-column]')].map((entry) => {
+  const copy = document.querySelector(`[data-copy="${entry.dataset.result}"]`);
+  return {
+    entry,
+    column: Number(entry.dataset.column),
+    result: document.getElementById(entry.dataset.result),
+    notice: document.getElementById(entry.dataset.notice),
+    nearest: document.querySelector(`[data-nearest-of="${entry.id}"]`),
+    readAs: document.querySelector(`[data-read-as-of="${entry.id}"]`),
+    keys: document.querySelector(`[data-keys-for="${entry.id}"]`),
+    copy,
+    copied: copy.nextElementSibling,
+    converted: '',
+    linesDue: false,
+  };
+});
 
 // How many characters more the entry takes in place of its selection.
 const roomIn = (entry) => entry.maxLength - entry.value.length + entry.selectionEnd - entry.selectionStart;
 
-// The precision remembered from an earlier visit, unless one was picked before this ran; one
-// picked at any time after is used, and remembered.
-const defaultPrecision = [...precision.options].find((option) => option.defaultSelected).value;
-try {
-  const remembered = localStorage.getItem(precisionKey);
-  if (precision.value === defaultPrecision && [...precision.options].some((option) => option.value === remembered)) {
-    precision.value = remembered;
+// The precision remembered from an earlier visit, unless one was picked before: read once the
+// first results are shown, for only the lines under them use it. One picked at any time is
+// used, and remembered.
+let precisionRestored = false;
+
+function restorePrecision() {
+  if (precisionRestored) return;
+  precisionRestored = true;
+  const defaultPrecision = [...precision.options].find((option) => option.defaultSelected).value;
+  try {
+    const remembered = localStorage.getItem(precisionKey);
+    if (precision.value === defaultPrecision && [...precision.options].some((option) => option.value === remembered)) {
+      precision.value = remembered;
+    }
+  } catch {
+    // storage may be refused: the precision is then the page's own default
   }
-} catch {
-  // storage may be refused: the precision is then the page's own default
 }
 precision.addEventListener('change', () => {
   try {
@@ -158,8 +187,7 @@ precision.addEventListener('change', () => {
   } catch {
     // not remembered, still used
   }
-  // an entry rejected already was said to be so: the new precision changes only the lines
-  for (const column of columns) change(column, { rejecting: false });
+  for (const column of columns) changeLines(column);
 });
 
 // With the keyboard up, a phone shows a little of the page: the entry typed into, its result
@@ -204,18 +232,15 @@ for (const column of columns) {
 
 // Each result copied at a button, which says so; where the browser refuses, the result is
 // selected, for the system's own copy.
-for (const button of document.querySelectorAll('[data-copy]')) {
-  const result = document.getElementById(button.dataset.copy);
-  const said = button.nextElementSibling;
-  button.addEventListener('click', async () => {
+for (const { result, copy, copied } of columns) {
+  copy.addEventListener('click', async () => {
     try {
       await navigator.clipboard.writeText(result.textContent);
-      said.textContent = said.dataset.text;
+      copied.textContent = copied.dataset.text;
     } catch {
       getSelection().selectAllChildren(result);
     }
   });
-  new MutationObserver(() => show(said, '')).observe(result, { childList: true, characterData: true, subtree: true });
 }
 
 // The credits close as a menu does: by Escape, or a tap anywhere else.
@@ -246,12 +271,21 @@ function showAvailable(available) {
   }
 }
 
-async function start(loaded) {
+function unavailable(reason) {
+  if (core) return;
+  console.warn(`the converter could not be loaded: ${reason}`);
+  showAvailable(false);
+  restorePrecision();
+}
+
+// The core's bytes, from its module as it runs, whether the page loaded it or a try did; bytes
+// that are no core are refused.
+export function connect(encoded) {
+  if (core) return;
   try {
-    core = await loaded;
+    core = compile(encoded);
   } catch (error) {
-    console.warn(`the converter could not be loaded: ${error.message}`);
-    showAvailable(false);
+    unavailable(error.message);
     return;
   }
   if (!coreNotice.hidden) showAvailable(true);
@@ -259,23 +293,46 @@ async function start(loaded) {
   for (const column of columns) {
     if (column.entry.value !== '') change(column);
   }
+  restorePrecision();
   document.documentElement.dataset.ready = '';
 }
-// one try at a time, the first with the core fetched at the start
-let loading = null;
-const tryStart = (loaded = loadCore()) => {
-  loading = start(loaded).finally(() => { loading = null; });
-  return loading;
-};
-const tryAgain = () => {
-  if (!core && !loading) tryStart();
-};
+
+// The core's module has run by the time it has loaded: without a core then, it was an error
+// page, a cut download or no core. The worker is registered once the first try is over, never
+// in the way of the first result.
+function settled(reason) {
+  unavailable(reason);
+  if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('serviceworker.js').catch(() => {
+      // the page works without: only not offline
+    });
+  }
+}
+coreScript.addEventListener('error', () => settled('its module could not be fetched'));
+coreScript.addEventListener('load', () => settled('its module did not run'));
+setTimeout(() => unavailable('it did not arrive in time'), coreDeadline);
+
+// Each try asks for the core by an address of its own: a module that failed is remembered by
+// its address. The worker answers for any of them.
+let tries = 1;
+let trying = false;
+async function tryAgain() {
+  if (core || trying) return;
+  trying = true;
+  tries += 1;
+  let timer;
+  const deadline = new Promise((resolve, reject) => {
+    timer = setTimeout(() => reject(new Error('it did not arrive in time')), coreDeadline);
+  });
+  try {
+    await Promise.race([import(`${coreScript.src}?try=${tries}`), deadline]);
+    unavailable('its module did not run');
+  } catch (error) {
+    unavailable(error.message);
+  } finally {
+    clearTimeout(timer);
+    trying = false;
+  }
+}
 coreNotice.querySelector('button').addEventListener('click', tryAgain);
 window.addEventListener('online', tryAgain);
-
-await tryStart(firstLoad);
-if ('serviceWorker' in navigator) {
-  navigator.serviceWorker.register('serviceworker.js').catch(() => {
-    // the page works without: only not offline
-  });
-}

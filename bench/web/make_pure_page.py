@@ -19,8 +19,9 @@ def main(site, script, output):
     page, scripts = re.subn(
         r'<script type="module" src="[^"]*">', '<script type="module" src="pure.js">', page
     )
-    if scripts != 1:
-        sys.exit("the page no longer loads one script, as it did")
+    page, cores = re.subn(r'<script type="module" src="[^"]*" data-core></script>\n', "", page)
+    if scripts != 1 or cores != 1:
+        sys.exit("the page no longer loads one script and its core, as it did")
     (output / "index.html").write_text(page, encoding="utf-8")
     shutil.copy(script, output / "pure.js")
 

@@ -2,16 +2,17 @@
 // SPDX-License-Identifier: MIT
 // The page beside a pure-JS page of the same markup, side by side in one run, in headless
 // Chromium with the CPU throttled 4 times, served cross-origin isolated so that the page's
-// clock resolves microseconds. Two figures, each the median of the rounds: from navigation to
-// the first result shown (an entry typed as soon as it exists), and from a key pressed until
-// its result is written. Then, in Chromium and Firefox unthrottled, a key's latency after a
+// clock resolves microseconds. Each figure is the median of the rounds, and the ratio the
+// median of each round's: from navigation to the first result shown (an entry typed as soon as
+// it exists), and from a key pressed until its result is written, keys typed as a person types
+// them, and back to back. Then, in Chromium and Firefox unthrottled, a key's latency after a
 // paste of the most an entry holds, until its result is drawn.
 // usage: node web_bench.js SITE PURE_PAGE_FOLDER [ROUNDS]
 'use strict';
 const path = require('node:path');
 const { startServer, launchBrowser } = require('../../e2e/web/harness');
 
-const [site, pure, rounds = '15'] = process.argv.slice(2);
+const [site, pure, rounds = '25'] = process.argv.slice(2);
 const keystrokes = 40;
 
 // Before the page's own scripts: type into the first entry the moment it is parsed, and note
@@ -39,6 +40,10 @@ function watchKeystrokes() {
   const entry = document.querySelector('input[data-column]');
   const result = document.getElementById(entry.dataset.result);
   window.latencies = [];
+  entry.focus();
+  entry.setSelectionRange(entry.value.length, entry.value.length);
+  if (window.watchingKeystrokes) return;
+  window.watchingKeystrokes = true;
   let pressed;
   entry.addEventListener('keydown', (event) => { pressed = event.timeStamp; }, true);
   new MutationObserver(() => {
@@ -46,15 +51,17 @@ function watchKeystrokes() {
     window.latencies.push(performance.now() - pressed);
     pressed = undefined;
   }).observe(result, { childList: true, characterData: true, subtree: true });
-  entry.focus();
-  entry.setSelectionRange(entry.value.length, entry.value.length);
 }
 
-async function timeKeystrokes(page, count) {
+// A person's keys come one after another, each once the page has drawn the last and gone on
+// to the work that follows it (the lines under a result); keys back to back measure each key
+// with the work of the one before.
+async function timeKeystrokes(page, count, { asTyped }) {
   await page.evaluate(watchKeystrokes);
   for (let key = 0; key < count; ++key) {
     await page.keyboard.press(key % 2 === 0 ? 'Backspace' : '5');
     await page.waitForFunction((done) => window.latencies.length === done, {}, key + 1);
+    if (asTyped) await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 100))));
   }
   return page.evaluate(() => window.latencies);
 }
@@ -92,9 +99,10 @@ async function measure(browser, url) {
   await page.waitForFunction(() => window.firstResult !== undefined);
   const isolated = await page.evaluate(() => crossOriginIsolated);
   const first = await page.evaluate(() => window.firstResult);
-  const keystroke = median(await timeKeystrokes(page, keystrokes));
+  const keystroke = median(await timeKeystrokes(page, keystrokes, { asTyped: true }));
+  const backToBack = median(await timeKeystrokes(page, keystrokes, { asTyped: false }));
   await context.close();
-  return { isolated, first, keystroke };
+  return { isolated, first, keystroke, backToBack };
 }
 
 // In each engine, unthrottled, the median latency of a key in each column after a maximal
@@ -148,17 +156,19 @@ async function measureAfterPaste(url) {
   if (!figures.core.every((figure) => figure.isolated)) throw new Error('the pages were not cross-origin isolated');
   const summary = {};
   for (const [name, list] of Object.entries(figures)) {
-    summary[name] = {
-      first: median(list.map((figure) => figure.first)),
-      keystroke: median(list.map((figure) => figure.keystroke))
-    };
+    summary[name] = Object.fromEntries(['first', 'keystroke', 'backToBack']
+      .map((figure) => [figure, median(list.map((each) => each[figure]))]));
   }
+  // each round's two pages side by side, so that the machine's pace, which drifts, is the same
+  const ratio = (figure) => median(figures.core.map((core, round) => core[figure] / figures.pure[round][figure]));
   const ms = (value) => `${value.toFixed(3)} ms`;
-  console.log(`${rounds} rounds each, CPU throttled 4 x, medians:`);
+  console.log(`${rounds} rounds each, CPU throttled 4 x, medians (of each round's ratio):`);
   console.log(`navigation to first result: core ${ms(summary.core.first)}, pure JS ${ms(summary.pure.first)}, ` +
-    `${(summary.core.first / summary.pure.first).toFixed(2)} x`);
-  console.log(`a key to its result: core ${ms(summary.core.keystroke)}, pure JS ${ms(summary.pure.keystroke)}, ` +
-    `${(summary.core.keystroke / summary.pure.keystroke).toFixed(2)} x`);
+    `${ratio('first').toFixed(2)} x`);
+  console.log(`a key to its result, keys as a person types them: core ${ms(summary.core.keystroke)}, ` +
+    `pure JS ${ms(summary.pure.keystroke)}, ${ratio('keystroke').toFixed(2)} x`);
+  console.log(`a key to its result, keys back to back: core ${ms(summary.core.backToBack)}, ` +
+    `pure JS ${ms(summary.pure.backToBack)}, ${ratio('backToBack').toFixed(2)} x`);
   for (const [engine, [inches, millimetres]] of Object.entries(afterPaste)) {
     console.log(`${engine}, unthrottled, a key to its result drawn after a maximal paste: ` +
       `inch entry ${ms(inches)}, millimetre entry ${ms(millimetres)}`);

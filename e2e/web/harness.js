@@ -11,6 +11,9 @@ const path = require('node:path');
 const puppeteer = require('puppeteer-core');
 
 const site = process.env.INCHMM_SITE;
+// The page's core, by the name the page gives it, and whether an address asks for it.
+const coreFile = site && fs.readFileSync(path.join(site, 'index.html'), 'utf8').match(/<script type="module" src="([^"]+)" data-core>/)[1];
+const isCore = (address) => new URL(address).pathname.endsWith(`/${coreFile}`);
 const browserName = process.env.INCHMM_BROWSER || 'chromium';
 
 // What every harness expects, from the one expectations file: here by the names a screen
@@ -245,6 +248,8 @@ function linuxResults(lines) {
 
 module.exports = {
   browserName,
+  coreFile,
+  isCore,
   expected,
   creditsLines,
   site,

@@ -13,6 +13,8 @@ const path = require('node:path');
 const { execFileSync } = require('node:child_process');
 const {
   browserName,
+  coreFile,
+  isCore,
   expected,
   creditsLines,
   site,
@@ -80,7 +82,7 @@ async function holdCore(page, answer = () => null) {
   let release;
   const held = new Promise((resolve) => { release = resolve; });
   page.on('request', async (request) => {
-    if (request.url().endsWith('.wasm')) {
+    if (isCore(request.url())) {
       await held;
       const response = answer();
       if (response) {
@@ -133,8 +135,8 @@ describe('typing', () => {
 
   it('the core fetched once', async () => {
     const page = await fresh();
-    const fetched = await page.evaluate(() => performance.getEntriesByType('resource').filter((entry) => entry.name.endsWith('.wasm')).length);
-    assert.equal(fetched, 1);
+    const fetched = await page.evaluate(() => performance.getEntriesByType('resource').map((entry) => entry.name));
+    assert.equal(fetched.filter(isCore).length, 1);
   });
 
   it('what was typed before the core loaded', async () => {
@@ -558,7 +560,7 @@ describe('the nearest fraction', () => {
     assert.equal(await page.$eval('select', (node) => node.value), '8');
     await typeRoad(page, MILLIMETRES, [...'100']);
     const atEighths = expected.NEAREST.find((row) => row.typed === '100' && row.precision === '8');
-    assert.equal(await lineUnder(page, MILLIMETRES), atEighths.line);
+    await waitForLine(page, MILLIMETRES, atEighths.line);
     const again = await fresh({}, context);
     assert.equal(await again.$eval('select', (node) => node.value), '8');
   });
@@ -614,10 +616,10 @@ describe('each result', () => {
 
 describe('on a phone', { skip: !chromium && 'touch and a phone\'s screen are emulated in Chromium' }, () => {
   // A phone's screen, touch, and the pointer it reports; height is what the keyboard leaves.
-  async function phone({ width = 360, height = 780 } = {}) {
+  async function phone({ width = 360, height = 780, scale = 3 } = {}) {
     const page = await (await freshContext()).newPage();
     await page.emulate({
-      viewport: { width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+      viewport: { width, height, deviceScaleFactor: scale, isMobile: true, hasTouch: true },
       userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Mobile Safari/537.36',
     });
     await page.goto(server.url);
@@ -665,13 +667,23 @@ describe('on a phone', { skip: !chromium && 'touch and a phone\'s screen are emu
     ]);
   });
 
-  it('axe-core finds nothing with the keys shown, light and dark', async () => {
-    for (const scheme of ['light', 'dark']) {
-      const page = await phone();
+  it('axe-core finds nothing with the keys shown, light and dark, at 320 px and at 200 %', async () => {
+    // 200 %: a touch screen 800 px wide zoomed in, as 400 CSS px at twice the pixels
+    for (const [width, scale, scheme] of [
+        [360, 3, 'light'],
+        [360, 3, 'dark'],
+        [320, 3, 'light'],
+        [320, 3, 'dark'],
+        [400, 2, 'light'],
+        [400, 2, 'dark']
+      ]) {
+      const page = await phone({ width, scale });
       await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
       await (await box(page, INCHES)).tap();
       await page.keyboard.type('2.753');
-      assert.deepEqual(await violations(page), [], scheme);
+      assert.equal(await (await keyOf(page, INCHES, expected.KEYS[INCHES][0])).evaluate((node) => node.checkVisibility()), true);
+      assert.deepEqual(await violations(page), [], `${width} px at ${scale} x, ${scheme}`);
+      await page.close();
     }
   });
 
@@ -749,7 +761,6 @@ describe('the credits panel', () => {
 });
 
 describe('offline and updates', () => {
-  const coreName = fs.readdirSync(site).find((name) => name.endsWith('.wasm'));
   // A copy of the site in a folder of its own, removed after the case; where a version is
   // given, it is that version, with its own worker.
   const copies = [];
@@ -774,7 +785,7 @@ describe('offline and updates', () => {
       .map((byte) => byte.toString(16).padStart(2, '0')).join('');
     const url = new URL(name, location.href).href;
     return { fetched: await hex(await fetch(url)), cached: await hex(await caches.match(url)) };
-  }, coreName);
+  }, coreFile);
   async function controlled(context, url) {
     const page = await openPage(context, url);
     await page.evaluate(() => navigator.serviceWorker.ready);
@@ -824,7 +835,7 @@ describe('offline and updates', () => {
   it("a new version's core, however long the server let the browser keep the old one", async () => {
     const copy = copySite();
     const cache = {
-      [coreName]: 'max-age=31536000'
+      [coreFile]: 'max-age=31536000'
     };
     let own = await startServer(copy, { cache });
     const { port, url } = own;
@@ -833,11 +844,10 @@ describe('offline and updates', () => {
       await (await controlled(context, url)).close();
       await own.stop();
 
-      // the next version's core: the same code with a section of its own, as WebAssembly allows
-      const name = Buffer.from('next');
-      fs.appendFileSync(path.join(copy, coreName), Buffer.concat([Buffer.from([0, 1 + 2 * name.length, name.length]), name, name]));
+      // the next version's core: the same code, with a line of its own
+      fs.appendFileSync(path.join(copy, coreFile), '// the next version\n');
       release(copy, 'next');
-      const next = digest(fs.readFileSync(path.join(copy, coreName)));
+      const next = digest(fs.readFileSync(path.join(copy, coreFile)));
       own = await startServer(copy, { port, cache });
       const updated = await openPage(context, url);
       await updated.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
@@ -1055,17 +1065,17 @@ describe('text being composed', () => {
 });
 
 describe('when the core cannot be loaded', () => {
-  const core = fs.readFileSync(path.join(site, fs.readdirSync(site).find((name) => name.endsWith('.wasm'))));
+  const core = fs.readFileSync(path.join(site, coreFile));
   const failures = {
     'answered 404': { status: 404, contentType: 'text/html', body: '<h1>Not Found</h1>' },
     'answered 500': { status: 500, contentType: 'text/html', body: '<h1>Internal Server Error</h1>' },
-    'cut short': { status: 200, contentType: 'application/wasm', body: core.subarray(0, core.length >> 1) },
+    'cut short': { status: 200, contentType: 'text/javascript', body: core.subarray(0, core.length >> 1) },
   };
   for (const [failure, answer] of Object.entries(failures)) {
     it(`${failure}: the page says so, and converts what was typed once a try succeeds`, async () => {
       const page = await (await freshContext()).newPage();
       const errors = [];
-      page.on('pageerror', (error) => errors.push(error.message));
+      page.on('pageerror', (error) => errors.push(`${error.message} ${error.stack}`));
       let failing = true;
       const release = await holdCore(page, () => failing && answer);
       const loaded = page.goto(server.url);
@@ -1092,7 +1102,9 @@ describe('when the core cannot be loaded', () => {
       ]);
       assert.equal(await alert.evaluate((node) => node.checkVisibility()), false);
       await loaded;
-      assert.deepEqual(errors, []);
+      // the browser may report the core's file it refused or could not parse, from no script's
+      // line: a script of the page's throws nothing
+      assert.deepEqual(errors.filter((error) => /\.js:\d+:\d+/.test(error)), []);
     });
   }
 });

@@ -12,7 +12,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
-const { expected, namedBox, site, startServer } = require('./harness');
+const { expected, isCore, namedBox, site, startServer } = require('./harness');
 const { launchWebKit } = require('./webkit');
 
 const { INCHES, MILLIMETRES, MILLIMETRES_RESULT, RESULT_OF } = expected;
@@ -100,8 +100,8 @@ describe('typing', () => {
 
   it('the core fetched once', async () => {
     const session = await fresh();
-    const fetched = await session.evaluate(() => performance.getEntriesByType('resource').filter((entry) => entry.name.endsWith('.wasm')).length);
-    assert.equal(fetched, 1);
+    const fetched = await session.evaluate(() => performance.getEntriesByType('resource').map((entry) => entry.name));
+    assert.equal(fetched.filter(isCore).length, 1);
   });
 });
 
