@@ -167,6 +167,12 @@ async function openPage(browser, url, { width = 800, height = 700, scale = 1 } =
   return page;
 }
 
+// In the page: done once the lines under the results shown now are written. The page writes
+// them in a task it queues from the next frame, before this one's.
+function afterLines() {
+  return new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+}
+
 // In the page: the box of that accessible name, an entry by its label, a result by its own
 // name; self-contained, so that any driver can run it.
 function namedBox(wanted) {
@@ -247,6 +253,7 @@ function linuxResults(lines) {
 }
 
 module.exports = {
+  afterLines,
   browserName,
   coreFile,
   isCore,

@@ -12,6 +12,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
 const {
+  afterLines,
   browserName,
   coreFile,
   isCore,
@@ -572,6 +573,7 @@ describe('what the inch reading left out', () => {
       const page = await fresh();
       await typeRoad(page, INCHES, [...typed]);
       await waitForText(page, MILLIMETRES_RESULT, result);
+      await page.evaluate(afterLines);
       assert.equal(await under(page, INCHES, '.read-as'), note);
     });
   }

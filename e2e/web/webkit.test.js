@@ -12,7 +12,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
-const { expected, isCore, namedBox, site, startServer } = require('./harness');
+const { afterLines, expected, isCore, namedBox, site, startServer } = require('./harness');
 const { launchWebKit } = require('./webkit');
 
 const { INCHES, MILLIMETRES, MILLIMETRES_RESULT, RESULT_OF } = expected;
@@ -164,6 +164,7 @@ describe('beside and under the results', () => {
       const session = await fresh();
       await typeRoad(session, INCHES, [...typed]);
       await waitForText(session, MILLIMETRES_RESULT, result);
+      await session.evaluateAsync(afterLines);
       assert.equal(await under(session, INCHES, '.read-as'), note);
     });
   }
