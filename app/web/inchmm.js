@@ -25,9 +25,9 @@ const imports = {
 
 let core = null;
 
-// The core compiled as soon as its bytes are here, on this thread: some fifty kilobytes,
-// compiled before the page's first rendering is done, where a compile handed to other threads
-// would wait for it.
+// The core compiled as soon as its bytes are here, on this thread, in the task that runs the
+// page's scripts: a compile handed to other threads would answer in a later task, after the
+// end of the page's parsing and its first paint.
 function compile(encoded) {
   const bytes = Uint8Array.fromBase64 ? Uint8Array.fromBase64(encoded) :
     Uint8Array.from(atob(encoded), (character) => character.charCodeAt(0));

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 """Writes the WebAssembly core as an ES module that hands its bytes, in base64, to the page's
 wiring as it runs. The page loads it as a script after the wiring's own, so that it compiles
-and converts before the page's first rendering is done: a .wasm file fetched by the wiring
-would arrive only after that.
+and converts in the task that runs the page's scripts: a .wasm file fetched by the wiring
+would arrive only after the end of the page's parsing and its first paint.
 usage: make_core_module.py CORE_WASM WIRING_MODULE OUTPUT_JS"""
 import base64
 import pathlib
