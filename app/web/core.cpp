@@ -18,13 +18,18 @@ std::string entry;   // written by the page before each call
 std::string output;  // the last call's answer
 std::size_t readAsLength = 0;
 
-// The entry's first length bytes as the page last wrote them, for the column's design; none
-// for a column or a length beyond them.
-const window_design::Column* Typed(std::size_t column, std::size_t length,
-                                   std::string_view& typed) {
-  if (column >= window_design::Columns.size() || length > entry.size()) return nullptr;
-  typed = std::string_view(entry).substr(0, length);
-  return &window_design::Columns[column];
+// The entry's first length bytes as the page last wrote them, given to the column's handler:
+// no result for a column or a length beyond them, or for an entry the handler rejects.
+struct Change {
+  const window_design::Column* design = nullptr;
+  std::string_view typed;
+  std::optional<std::string> result;
+};
+Change Changed(std::size_t column, std::size_t length) {
+  if (column >= window_design::Columns.size() || length > entry.size()) return {};
+  Change change{&window_design::Columns[column], std::string_view(entry).substr(0, length), {}};
+  change.result = change.design->change(change.typed);
+  return change;
 }
 
 }  // namespace
@@ -47,12 +52,10 @@ char* inchmm_entry(std::size_t capacity) {
 // column's handler: the result's length in bytes, at inchmm_output(), or -1 when the entry is
 // rejected (the page shows the message).
 long inchmm_change(std::size_t column, std::size_t length) {
-  std::string_view typed;
-  const window_design::Column* design = Typed(column, length, typed);
-  std::optional<std::string> result = design ? design->change(typed) : std::nullopt;
-  if (!result) return -1;
+  Change change = Changed(column, length);
+  if (!change.result) return -1;
   // taken over, not copied: a long result's room goes when a shorter one replaces it
-  output = std::move(*result);
+  output = std::move(*change.result);
   return static_cast<long>(output.size());
 }
 
@@ -62,13 +65,12 @@ long inchmm_change(std::size_t column, std::size_t length) {
 // rejected. Apart from the result, for the page shows the result first.
 long inchmm_lines(std::size_t column, std::size_t length, int denominator) {
   readAsLength = 0;
-  std::string_view typed;
-  const window_design::Column* design = Typed(column, length, typed);
-  const std::optional<std::string> result = design ? design->change(typed) : std::nullopt;
-  if (!result) return -1;
-  std::string lines = window_design::NearestFractionLine(*design, typed, *result, denominator);
+  const Change change = Changed(column, length);
+  if (!change.result) return -1;
+  std::string lines =
+      window_design::NearestFractionLine(*change.design, change.typed, *change.result, denominator);
   const std::size_t nearestLength = lines.size();
-  const std::string readAs = window_design::ReadAsLine(*design, typed);
+  const std::string readAs = window_design::ReadAsLine(*change.design, change.typed);
   readAsLength = readAs.size();
   lines += readAs;
   output = std::move(lines);
