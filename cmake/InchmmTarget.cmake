@@ -25,6 +25,13 @@ function(inchmm_target target)
       LINKER:--major-subsystem-version,6 LINKER:--minor-subsystem-version,0
       LINKER:--major-os-version,6 LINKER:--minor-os-version,0 LINKER:--no-insert-timestamp)
   endif()
+  if(EMSCRIPTEN)
+    # Emscripten's -Os also stops the compiler inlining all but the functions marked inline:
+    # the core then ran a key's conversion 2.5 times as long, and compiled its first call twice
+    # as long, to be 0.7 KB smaller gzipped
+    target_compile_options(${target} PRIVATE -sINLINING_LIMIT=0)
+    target_link_options(${target} PRIVATE -sINLINING_LIMIT=0)
+  endif()
   if(INCHMM_FUZZ)
     target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
   endif()

@@ -2,13 +2,17 @@
 // SPDX-License-Identifier: MIT
 // Reading and writing doubles with <charconv> where the standard library has them, and with
 // fast_float and printf where it lacks them (such as Emscripten's libc++ 13); the configure
-// check in CMakeLists.txt says which. Both give the same bytes.
+// check in CMakeLists.txt says which. Both give the same bytes. Where they are filled in, the
+// lengths people type are read and written by the short exact paths of exact_decimal.h first.
 #pragma once
 
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <system_error>
+
+#include "exact_decimal.h"
 
 #ifndef INCHMM_HAVE_FLOATING_FROM_CHARS
 #include <fast_float/fast_float.h>
@@ -25,6 +29,10 @@ inline std::errc FromChars(const char* first, const char* last, double& value) {
 #ifdef INCHMM_HAVE_FLOATING_FROM_CHARS
   return std::from_chars(first, last, value).ec;
 #else
+  if (const std::optional<double> exact = ReadExactDecimal(first, last)) {
+    value = *exact;
+    return std::errc();
+  }
   double read = 0.0;
   const auto result = fast_float::from_chars(first, last, read);
   if (result.ec != std::errc()) return result.ec;
@@ -46,6 +54,9 @@ inline char* ToChars15(char* first, char* last, double value) {
 #ifdef INCHMM_HAVE_FLOATING_TO_CHARS
   return std::to_chars(first, last, value, std::chars_format::general, 15).ptr;
 #else
+#ifdef INCHMM_HAVE_WRITE_FIXED_15
+  if (char* end = WriteFixed15(first, last, value)) return end;
+#endif
   const int written = std::snprintf(first, static_cast<std::size_t>(last - first), "%.15g", value);
   char* end = first + (written < 0 ? 0 : written);
   for (char* c = first; c != end; ++c) {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "textnum.h"
 
+#include "exact_decimal.h"
 #include "invariants.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <stdexcept>
@@ -111,6 +113,15 @@ void ExpectSameBits(double actual, double expected) {
       << actual << " against " << expected;
 }
 
+// Up to longest characters, each drawn from the alphabet.
+std::string RandomText(std::mt19937_64& random, std::string_view alphabet, int longest) {
+  std::uniform_int_distribution<int> length(0, longest);
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  std::string text;
+  for (int count = length(random); count > 0; --count) text.push_back(alphabet[pick(random)]);
+  return text;
+}
+
 TEST(ReadNumber, AgreesWithStrtodBitForBit) {
 #ifdef _WIN32
   GTEST_SKIP() << "the Windows C run-time's strtod is no oracle: it reads \"-\" as -0; the "
@@ -175,12 +186,8 @@ TEST(ReadNumber, AgreesWithStrtodBitForBit) {
     ExpectSameBits(ReadNumber(text), invariants::StrtodReading(text));
   }
   std::mt19937_64 random(20261218);
-  std::uniform_int_distribution<int> length(0, 40);
-  std::uniform_int_distribution<std::size_t> pick(0, 18);
-  constexpr std::string_view alphabet = "0123456789 .+-eEdDx";
   for (int round = 0; round < 100'000; ++round) {
-    std::string text;
-    for (int count = length(random); count > 0; --count) text.push_back(alphabet[pick(random)]);
+    const std::string text = RandomText(random, "0123456789 .+-eEdDx", 40);
     SCOPED_TRACE("text: \"" + text + "\"");
     ExpectSameBits(ReadNumber(text), invariants::StrtodReading(text));
     if (HasFailure()) break;
@@ -209,6 +216,88 @@ struct TextCase {
   double value;
   std::string text;
 };
+
+// The short exact paths that fill in for <charconv> where it lacks doubles: each answer they
+// give is the full reader's or printf's, bit for bit and byte for byte, and they answer for
+// the lengths people type.
+TEST(ExactPaths, ReadExactDecimalAgreesWithStrtod) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the Windows C run-time's strtod is no oracle";
+#endif
+  ASSERT_NE(std::setlocale(LC_NUMERIC, "C"), nullptr);
+  using textnum::detail::ReadExactDecimal;
+  const auto read = [](const std::string& text) {
+    return ReadExactDecimal(text.data(), text.data() + text.size());
+  };
+  const auto expectStrtod = [&read](const std::string& text) {
+    SCOPED_TRACE("text: \"" + text + "\"");
+    if (const std::optional<double> value = read(text)) {
+      ExpectSameBits(*value, std::strtod(text.c_str(), nullptr));
+    }
+  };
+  for (const std::string text :
+       {"2.75", "69.85", "-38.1", "0.396875", "100", "1e3", "5.", ".5", "-0", "0.0001",
+        "9007199254740992", "1E22", "1e-22", "1234567890123456e-20"}) {
+    EXPECT_TRUE(read(text).has_value()) << text;
+    expectStrtod(text);
+  }
+  for (const std::string text :
+       {"", "-", ".", "-.", "e5", "1e", "1e+", "1.2.3", "+5", "1 2", "9007199254740993", "1e23",
+        "1e-23", "123456789012345678901", "0x10", "inf", "nan", "1e99999999999"}) {
+    EXPECT_FALSE(read(text).has_value()) << text;
+  }
+  std::mt19937_64 random(20261219);
+  for (int round = 0; round < 200'000; ++round) {
+    expectStrtod(RandomText(random, "0123456789.-eE0", 24));
+    if (HasFailure()) break;
+  }
+  for (int round = 0; round < 100'000; ++round) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.*g", 1 + static_cast<int>(random() % 17),
+                  invariants::DoubleOf(random()));
+    expectStrtod(text);
+    if (HasFailure()) break;
+  }
+}
+
+#ifdef INCHMM_HAVE_WRITE_FIXED_15
+TEST(ExactPaths, WriteFixed15AgreesWithPrintf) {
+  ASSERT_NE(std::setlocale(LC_NUMERIC, "C"), nullptr);
+  const auto expectPrintf = [](double value) {
+    char expected[40];
+    std::snprintf(expected, sizeof expected, "%.15g", value);
+    char written[32];
+    const char* end = textnum::detail::WriteFixed15(written, written + sizeof written, value);
+    if (end != nullptr) {
+      EXPECT_EQ(std::string_view(written, static_cast<std::size_t>(end - written)), expected);
+    }
+    return end != nullptr;
+  };
+  // ties at the 16th digit go to the even 15th, and a carry past the last 15-digit length
+  // leaves it to printf
+  for (double value :
+       {69.85, -1.5, 3.93700787401575, 0.118110236220472, 0.0001, 0.000123, 1e14, 999999999999999.0,
+        999999999999999.4, 123456789012345.5, 123456789012344.5, -123456789012345.5, 0.1 + 0.2,
+        2.0 / 3.0, 1.0 / 3.0, 0.00009999999999999999, 5e-5 * 2}) {
+    SCOPED_TRACE(value);
+    EXPECT_TRUE(expectPrintf(value));
+  }
+  for (double value : {1e15, 999999999999999.5, 9.99999999999999e-5, 1e-5, 1e20, 0.0, -0.0,
+                       Infinity, std::numeric_limits<double>::quiet_NaN()}) {
+    SCOPED_TRACE(value);
+    EXPECT_FALSE(expectPrintf(value));
+  }
+  std::mt19937_64 random(20261219);
+  std::uniform_real_distribution<double> decade(-6.0, 16.0);
+  for (int round = 0; round < 200'000; ++round) {
+    const double value = std::pow(10.0, decade(random)) * (round % 2 == 0 ? 1 : -1);
+    SCOPED_TRACE(value);
+    expectPrintf(value);
+    expectPrintf(invariants::DoubleOf(random()));
+    if (HasFailure()) break;
+  }
+}
+#endif
 
 // Where ReadNumber stops: the rest of the text is what it leaves unread.
 TEST(ReadLength, WhereReadNumberStops) {
