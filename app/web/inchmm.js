@@ -36,12 +36,28 @@ function compile(encoded) {
   return exports;
 }
 
-// The entry's text in the core's memory as UTF-8; its length in bytes.
+// A view of the core's memory, kept rather than made at each key, and taken again once the
+// memory has grown: the old one is then empty.
+let memoryBytes = null;
+
+function memory() {
+  if (memoryBytes === null || memoryBytes.byteLength === 0) memoryBytes = new Uint8Array(core.memory.buffer);
+  return memoryBytes;
+}
+
+// The entry's text in the core's memory as UTF-8; its length in bytes. An entry is nearly
+// always ASCII, one byte a character.
 function writeEntry(text) {
   const room = text.length * 3;
-  // the memory may grow, and a view of it must be taken afterwards
+  // the room first, for the memory may grow to give it
   const at = core.inchmm_entry(room);
-  return encoder.encodeInto(text, new Uint8Array(core.memory.buffer, at, room)).written;
+  const bytes = memory();
+  for (let index = 0; index < text.length; ++index) {
+    const code = text.charCodeAt(index);
+    if (code >= 0x80) return encoder.encodeInto(text, bytes.subarray(at, at + room)).written;
+    bytes[at + index] = code;
+  }
+  return text.length;
 }
 
 // The message, modal as a message box is: it takes every key typed at it, and closes by
@@ -50,12 +66,27 @@ function writeEntry(text) {
 const dialog = document.querySelector('dialog');
 let rejectedEntry = null;
 
+// on the document, for the focus may be on the message's text rather than its button; only
+// while the message is open, out of the way of every other key
+function keyAtMessage(event) {
+  if (event.key === 'Enter' || event.key === 'Escape') {
+    event.preventDefault();
+    closeMessage();
+  } else if (event.key.length === 1 && event.key !== ' ' && !event.ctrlKey && !event.metaKey) {
+    // a character goes nowhere: no find in the page, which would take the focus
+    event.preventDefault();
+  }
+}
+
 function showInputError(entry) {
   rejectedEntry = entry;
-  if (!dialog.open) dialog.showModal();
+  if (dialog.open) return;
+  dialog.showModal();
+  document.addEventListener('keydown', keyAtMessage, true);
 }
 
 function closeMessage() {
+  document.removeEventListener('keydown', keyAtMessage, true);
   if (dialog.open) dialog.close();
   const entry = rejectedEntry;
   rejectedEntry = null;
@@ -64,17 +95,6 @@ function closeMessage() {
   entry.select();
 }
 
-// on the document, for the focus may be on the message's text rather than its button
-document.addEventListener('keydown', (event) => {
-  if (!dialog.open) return;
-  if (event.key === 'Enter' || event.key === 'Escape') {
-    event.preventDefault();
-    closeMessage();
-  } else if (event.key.length === 1 && event.key !== ' ' && !event.ctrlKey && !event.metaKey) {
-    // a character goes nowhere: no find in the page, which would take the focus
-    event.preventDefault();
-  }
-}, true);
 // a phone's back gesture
 dialog.addEventListener('cancel', (event) => {
   event.preventDefault();
@@ -99,8 +119,18 @@ function show(region, text) {
   return true;
 }
 
-// The core's last answer as text, from one byte of its output to another.
-const answer = (from, to) => decoder.decode(new Uint8Array(core.memory.buffer, core.inchmm_output() + from, to - from));
+// The core's last answer as text, from one byte of its output to another: a result is ASCII,
+// a line may quote what was typed.
+function answer(from, to) {
+  const bytes = memory();
+  const at = core.inchmm_output();
+  let text = '';
+  for (let index = at + from; index < at + to; ++index) {
+    if (bytes[index] >= 0x80) return decoder.decode(bytes.subarray(at + from, at + to));
+    text += String.fromCharCode(bytes[index]);
+  }
+  return text;
+}
 
 // The entry given to its column's handler in the core: its result written beneath it, or the
 // message. The lines under the result follow once the result is on the screen: the result is
@@ -108,14 +138,15 @@ const answer = (from, to) => decoder.decode(new Uint8Array(core.memory.buffer, c
 function change(wired) {
   const { entry, column, result } = wired;
   if (!core) return;
-  const resultLength = core.inchmm_change(column, writeEntry(entry.value));
+  const typed = entry.value;
+  const resultLength = core.inchmm_change(column, writeEntry(typed));
   if (resultLength < 0) {
     showInputError(entry);
     return;
   }
   // a new result was not copied
   if (show(result, answer(0, resultLength))) show(wired.copied, '');
-  wired.converted = entry.value;
+  wired.converted = typed;
   changeLinesSoon(wired);
 }
 
@@ -243,15 +274,23 @@ for (const { result, copy, copied } of columns) {
   });
 }
 
-// The credits close as a menu does: by Escape, or a tap anywhere else.
+// The credits close as a menu does: by Escape, or a tap anywhere else; listened for only while
+// they are open.
 const credits = document.querySelector('details.credits');
-document.addEventListener('keydown', (event) => {
+
+function escapeFromCredits(event) {
   if (event.key !== 'Escape' || !credits.open || dialog.open) return;
   credits.open = false;
   credits.querySelector('summary').focus();
-});
-document.addEventListener('pointerdown', (event) => {
+}
+
+function tapBesideCredits(event) {
   if (credits.open && !credits.contains(event.target)) credits.open = false;
+}
+credits.addEventListener('toggle', () => {
+  const listen = credits.open ? document.addEventListener : document.removeEventListener;
+  listen.call(document, 'keydown', escapeFromCredits);
+  listen.call(document, 'pointerdown', tapBesideCredits);
 });
 
 // Said when the core cannot be loaded, the entries marked unavailable; what they hold is kept,
