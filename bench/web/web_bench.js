@@ -7,13 +7,16 @@
 // it exists), and from a key pressed until its result is written, keys typed as a person types
 // them, and back to back. Then, in Chromium and Firefox unthrottled, a key's latency after a
 // paste of the most an entry holds, until its result is drawn.
-// usage: node web_bench.js SITE PURE_PAGE_FOLDER [ROUNDS]
+// A round's key figure is the mean of its keys: the throttle stops the page's thread in slices
+// of about a millisecond, so the same key takes from 2 to 15 ms with where in a slice it lands,
+// and the mean of many keys is steadier than their median.
+// usage: node web_bench.js SITE PURE_PAGE_FOLDER [ROUNDS] [KEYS]
 'use strict';
 const path = require('node:path');
 const { startServer, launchBrowser } = require('../../e2e/web/harness');
 
-const [site, pure, rounds = '25'] = process.argv.slice(2);
-const keystrokes = 40;
+const [site, pure, rounds = '25', keys = '100'] = process.argv.slice(2);
+const keystrokes = Number(keys);
 
 // Before the page's own scripts: type into the first entry the moment it is parsed, and note
 // when its result first shows text, on the page's own clock from the navigation's start.
@@ -88,6 +91,7 @@ function watchLongEntryKeystrokes(column, text) {
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const mean = (values) => values.reduce((sum, value) => sum + value, 0) / values.length;
 
 async function measure(browser, url) {
   const context = await browser.createBrowserContext();
@@ -99,8 +103,8 @@ async function measure(browser, url) {
   await page.waitForFunction(() => window.firstResult !== undefined);
   const isolated = await page.evaluate(() => crossOriginIsolated);
   const first = await page.evaluate(() => window.firstResult);
-  const keystroke = median(await timeKeystrokes(page, keystrokes, { asTyped: true }));
-  const backToBack = median(await timeKeystrokes(page, keystrokes, { asTyped: false }));
+  const keystroke = mean(await timeKeystrokes(page, keystrokes, { asTyped: true }));
+  const backToBack = mean(await timeKeystrokes(page, keystrokes, { asTyped: false }));
   await context.close();
   return { isolated, first, keystroke, backToBack };
 }
@@ -162,7 +166,8 @@ async function measureAfterPaste(url) {
   // each round's two pages side by side, so that the machine's pace, which drifts, is the same
   const ratio = (figure) => median(figures.core.map((core, round) => core[figure] / figures.pure[round][figure]));
   const ms = (value) => `${value.toFixed(3)} ms`;
-  console.log(`${rounds} rounds each, CPU throttled 4 x, medians (of each round's ratio):`);
+  console.log(`${rounds} rounds each, ${keystrokes} keys a round, CPU throttled 4 x, medians of the rounds ` +
+    '(of each round\'s ratio; a round\'s key figure is the mean of its keys):');
   console.log(`navigation to first result: core ${ms(summary.core.first)}, pure JS ${ms(summary.pure.first)}, ` +
     `${ratio('first').toFixed(2)} x`);
   console.log(`a key to its result, keys as a person types them: core ${ms(summary.core.keystroke)}, ` +
