@@ -81,7 +81,7 @@ inline char* WriteFixed15(char* first, char* last, double value) {
   int binaryExponent = 0;
   const double fraction = std::frexp(magnitude, &binaryExponent);  // in [0.5, 1)
   const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-  const int shift = 53 - binaryExponent;                 // from 4 to 67 in this range
+  const int shift = 53 - binaryExponent;                 // from 3 to 66 in this range
   constexpr std::uint64_t lowest = 100'000'000'000'000;  // 10^14: 15 digits
   // floor(log10(2^(binaryExponent - 1))), at most one below the decimal exponent
   int decimalExponent = ((binaryExponent - 1) * 78913) >> 18;
@@ -89,8 +89,9 @@ inline char* WriteFixed15(char* first, char* last, double value) {
   for (int attempt = 0;; ++attempt) {
     const int scale = 14 - decimalExponent;
     if (attempt == 3 || scale < 0 || scale > 19) return nullptr;
-    std::uint64_t power = 1;
-    for (int i = 0; i < scale; ++i) power *= 10;
+    // up to 10^19, exact as a double and below 2^64
+    const auto power =
+        static_cast<std::uint64_t>(ExactPowersOfTen[static_cast<std::size_t>(scale)]);
     const Unsigned128 scaled = static_cast<Unsigned128>(mantissa) * power;
     digits = static_cast<std::uint64_t>(scaled >> shift);
     const Unsigned128 rest = scaled - (static_cast<Unsigned128>(digits) << shift);

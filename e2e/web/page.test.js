@@ -716,6 +716,8 @@ describe('on a phone', { skip: !chromium && 'touch and a phone\'s screen are emu
         await input.tap();
         await page.keyboard.type(typed);
         await page.waitForFunction((node, wanted) => node.closest('section').querySelector('.nearest-line').textContent !== '', {}, input);
+        // the page scrolls a line into view in the frame after it writes it: that frame first
+        await page.evaluate(afterLines);
         const placed = await input.evaluate((node, last) => {
           const view = window.visualViewport;
           const section = node.closest('section');
