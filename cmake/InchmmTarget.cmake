@@ -28,8 +28,10 @@ function(inchmm_target target)
   if(EMSCRIPTEN)
     # Emscripten's -Os also stops the compiler inlining all but the functions marked inline:
     # the core then ran a key's conversion 2.5 times as long, and compiled its first call twice
-    # as long, to be 0.7 KB smaller gzipped
-    target_compile_options(${target} PRIVATE -sINLINING_LIMIT=0)
+    # as long, to be 0.7 KB smaller gzipped. The strings' members are compiled into the project's
+    # own code, not called in the prebuilt library, so that they can be inlined: the browser
+    # compiles each function on its first call, and the first conversion reached 53, now 36.
+    target_compile_options(${target} PRIVATE -sINLINING_LIMIT=0 -D_LIBCPP_DISABLE_EXTERN_TEMPLATE)
     target_link_options(${target} PRIVATE -sINLINING_LIMIT=0)
   endif()
   if(INCHMM_FUZZ)

@@ -1,9 +1,12 @@
+//# allFunctionsCalledOnLoad
 // SPDX-FileCopyrightText: 2026 The inchmm developers
 // SPDX-License-Identifier: MIT
 // The page's wiring: each entry's text goes to the core, which converts it as the desktop
 // windows do; its result is written beneath the entry, or the message shows. The page itself,
 // its texts and which entry feeds which result, is written at build time from the window's
 // design table: nothing here names a control.
+// The first line asks V8 to compile every function here as the file loads, off the page's
+// thread: most of them run before the first result, which would otherwise wait for each.
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 // The core's module, after this one in the page: it hands its bytes to connect() as it runs.
@@ -155,6 +158,7 @@ function change(wired) {
 function changeLines(wired) {
   const { column, converted, nearest, readAs } = wired;
   if (!core) return;
+  restorePrecision();
   const nearestLength = core.inchmm_lines(column, writeEntry(converted), Number(precision.value));
   if (nearestLength < 0) return;
   const nearestChanged = show(nearest, answer(0, nearestLength));
@@ -194,9 +198,9 @@ const columns = [...document.querySelectorAll('input[data-column]')].map((entry)
 // How many characters more the entry takes in place of its selection.
 const roomIn = (entry) => entry.maxLength - entry.value.length + entry.selectionEnd - entry.selectionStart;
 
-// The precision remembered from an earlier visit, unless one was picked before: read once the
-// first results are shown, for only the lines under them use it. One picked at any time is
-// used, and remembered.
+// The precision remembered from an earlier visit, unless one was picked before: read after
+// the first results, for the storage may hold the page's thread for milliseconds, and before
+// the first lines under them, which use it. One picked at any time is used, and remembered.
 let precisionRestored = false;
 
 function restorePrecision() {
@@ -332,8 +336,11 @@ export function connect(encoded) {
   for (const column of columns) {
     if (column.entry.value !== '') change(column);
   }
-  restorePrecision();
-  document.documentElement.dataset.ready = '';
+  // in a task of its own, after the first results
+  setTimeout(() => {
+    restorePrecision();
+    document.documentElement.dataset.ready = '';
+  });
 }
 
 // The core's module has run by the time it has loaded: without a core then, it was an error
