@@ -4,9 +4,10 @@
 // Chromium with the CPU throttled 4 times, served cross-origin isolated so that the page's
 // clock resolves microseconds. Each figure is the median of the rounds, and the ratio the
 // median of each round's: from navigation to the first result shown (an entry typed as soon as
-// it exists), and from a key pressed until its result is written, keys typed as a person types
-// them, and back to back. Then, in Chromium and Firefox unthrottled, a key's latency after a
-// paste of the most an entry holds, until its result is drawn.
+// it exists; the mean of four loads of each page a round, the two pages in turn, for one load's
+// time moves by tens of milliseconds), and from a key pressed until its result is written, keys
+// typed as a person types them, and back to back. Then, in Chromium and Firefox unthrottled, a
+// key's latency after a paste of the most an entry holds, until its result is drawn.
 // A round's key figure is the mean of its keys: the throttle stops the page's thread in slices
 // of about a millisecond, so the same key takes from 2 to 15 ms with where in a slice it lands,
 // and the mean of many keys is steadier than their median.
@@ -17,6 +18,7 @@ const { startServer, launchBrowser } = require('../../e2e/web/harness');
 
 const [site, pure, rounds = '25', keys = '100'] = process.argv.slice(2);
 const keystrokes = Number(keys);
+const loadsPerRound = 4;
 
 // Before the page's own scripts: type into the first entry the moment it is parsed, and note
 // when its result first shows text, on the page's own clock from the navigation's start.
@@ -93,7 +95,8 @@ function watchLongEntryKeystrokes(column, text) {
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const mean = (values) => values.reduce((sum, value) => sum + value, 0) / values.length;
 
-async function measure(browser, url) {
+// The page loaded afresh, in a context of its own, throttled, once its first result shows.
+async function open(browser, url) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   const session = await page.createCDPSession();
@@ -101,12 +104,24 @@ async function measure(browser, url) {
   await page.evaluateOnNewDocument(watchFirstResult);
   await page.goto(url);
   await page.waitForFunction(() => window.firstResult !== undefined);
+  return { context, page };
+}
+
+async function measure(browser, url) {
+  const { context, page } = await open(browser, url);
   const isolated = await page.evaluate(() => crossOriginIsolated);
   const first = await page.evaluate(() => window.firstResult);
   const keystroke = mean(await timeKeystrokes(page, keystrokes, { asTyped: true }));
   const backToBack = mean(await timeKeystrokes(page, keystrokes, { asTyped: false }));
   await context.close();
   return { isolated, first, keystroke, backToBack };
+}
+
+async function measureFirst(browser, url) {
+  const { context, page } = await open(browser, url);
+  const first = await page.evaluate(() => window.firstResult);
+  await context.close();
+  return first;
 }
 
 // In each engine, unthrottled, the median latency of a key in each column after a maximal
@@ -150,7 +165,16 @@ async function measureAfterPaste(url) {
   let afterPaste;
   try {
     for (let round = 0; round < Number(rounds); ++round) {
-      for (const [name, url] of Object.entries(pages)) figures[name].push(await measure(browser, url));
+      const firsts = { core: [], pure: [] };
+      for (const [name, url] of Object.entries(pages)) {
+        const figure = await measure(browser, url);
+        figures[name].push(figure);
+        firsts[name].push(figure.first);
+      }
+      for (let load = 1; load < loadsPerRound; ++load) {
+        for (const [name, url] of Object.entries(pages)) firsts[name].push(await measureFirst(browser, url));
+      }
+      for (const name of Object.keys(pages)) figures[name][round].first = mean(firsts[name]);
     }
     afterPaste = await measureAfterPaste(pages.core);
   } finally {
@@ -166,8 +190,8 @@ async function measureAfterPaste(url) {
   // each round's two pages side by side, so that the machine's pace, which drifts, is the same
   const ratio = (figure) => median(figures.core.map((core, round) => core[figure] / figures.pure[round][figure]));
   const ms = (value) => `${value.toFixed(3)} ms`;
-  console.log(`${rounds} rounds each, ${keystrokes} keys a round, CPU throttled 4 x, medians of the rounds ` +
-    '(of each round\'s ratio; a round\'s key figure is the mean of its keys):');
+  console.log(`${rounds} rounds each, ${loadsPerRound} loads and ${keystrokes} keys a round, CPU throttled 4 x, ` +
+    'medians of the rounds (of each round\'s ratio; a round\'s figures are the means of its loads and its keys):');
   console.log(`navigation to first result: core ${ms(summary.core.first)}, pure JS ${ms(summary.pure.first)}, ` +
     `${ratio('first').toFixed(2)} x`);
   console.log(`a key to its result, keys as a person types them: core ${ms(summary.core.keystroke)}, ` +
