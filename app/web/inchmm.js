@@ -5,8 +5,8 @@
 // windows do; its result is written beneath the entry, or the message shows. The page itself,
 // its texts and which entry feeds which result, is written at build time from the window's
 // design table: nothing here names a control.
-// The first line asks V8 to compile every function here as the file loads, off the page's
-// thread: most of them run before the first result, which would otherwise wait for each.
+// The first line asks V8 to compile every function here as the file loads, not each at its
+// first call: most of them run before the first result, which would otherwise wait for each.
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 // The core's module, after this one in the page: it hands its bytes to connect() as it runs.
