@@ -31,8 +31,9 @@ function(inchmm_target target)
     # as long, to be 0.7 KB smaller gzipped. The strings' members are compiled into the project's
     # own code, not called in the prebuilt library, so that they can be inlined: the browser
     # compiles each function on its first call, and the first conversion reached 53, now 36.
-    target_compile_options(${target} PRIVATE -sINLINING_LIMIT=0 -D_LIBCPP_DISABLE_EXTERN_TEMPLATE)
+    target_compile_options(${target} PRIVATE -sINLINING_LIMIT=0)
     target_link_options(${target} PRIVATE -sINLINING_LIMIT=0)
+    target_compile_definitions(${target} PRIVATE _LIBCPP_DISABLE_EXTERN_TEMPLATE)
   endif()
   if(INCHMM_FUZZ)
     target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
