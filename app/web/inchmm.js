@@ -279,22 +279,37 @@ for (const { result, copy, copied } of columns) {
 }
 
 // The credits close as a menu does: by Escape, or a tap anywhere else; listened for only while
-// they are open.
+// they are open. The listeners come with the click that opens them, before the panel shows:
+// the toggle event comes in a later task, after a key pressed at once.
 const credits = document.querySelector('details.credits');
+const creditsSummary = credits.querySelector('summary');
+let creditsListeners = null;
 
 function escapeFromCredits(event) {
   if (event.key !== 'Escape' || !credits.open || dialog.open) return;
   credits.open = false;
-  credits.querySelector('summary').focus();
+  creditsSummary.focus();
 }
 
 function tapBesideCredits(event) {
   if (credits.open && !credits.contains(event.target)) credits.open = false;
 }
+
+function listenWhileCreditsOpen() {
+  if (creditsListeners) return;
+  creditsListeners = new AbortController();
+  const { signal } = creditsListeners;
+  document.addEventListener('keydown', escapeFromCredits, { signal });
+  document.addEventListener('pointerdown', tapBesideCredits, { signal });
+}
+creditsSummary.addEventListener('click', listenWhileCreditsOpen);
 credits.addEventListener('toggle', () => {
-  const listen = credits.open ? document.addEventListener : document.removeEventListener;
-  listen.call(document, 'keydown', escapeFromCredits);
-  listen.call(document, 'pointerdown', tapBesideCredits);
+  if (credits.open) {
+    listenWhileCreditsOpen();
+  } else {
+    creditsListeners?.abort();
+    creditsListeners = null;
+  }
 });
 
 // Said when the core cannot be loaded, the entries marked unavailable; what they hold is kept,

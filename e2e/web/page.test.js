@@ -762,6 +762,25 @@ describe('the credits panel', () => {
     await page.tap('h1');
     await page.waitForSelector('details:not([open])');
   });
+
+  // a key or a tap that comes in the very task that opened the panel, before any later task
+  const closers = [
+    ['Escape', () => document.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', bubbles: true }))],
+    ['a tap elsewhere', () => document.querySelector('h1').dispatchEvent(new PointerEvent('pointerdown', { bubbles: true }))],
+  ];
+  for (const [what, close] of closers) {
+    it(`closes by ${what} in the same task as the tap that opened it`, async () => {
+      const page = await fresh();
+      const states = await page.evaluate(`(() => {
+        const credits = document.querySelector('details');
+        credits.querySelector('summary').click();
+        const opened = credits.open;
+        (${close})();
+        return [opened, credits.open];
+      })()`);
+      assert.deepEqual(states, [true, false]);
+    });
+  }
 });
 
 describe('offline and updates', () => {
