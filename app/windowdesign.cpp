@@ -4,8 +4,6 @@
 
 #include <cmath>
 
-#include "conversion.h"
-
 namespace window_design {
 
 namespace {
@@ -55,55 +53,12 @@ Colour FocusRing(Colour highlight, Colour text, Colour window) {
   return ContrastRatio(highlight, window) >= LeastContrast ? highlight : text;
 }
 
-std::optional<std::string> Text1_Change(std::string_view entry) {
-  return conversion::InchesToMillimetres(entry);
+conversion::Conversion Text1_Change(std::string_view entry) {
+  return conversion::ConvertInches(entry);
 }
 
-std::optional<std::string> Text2_Change(std::string_view entry) {
-  return conversion::MillimetresToInches(entry);
-}
-
-std::string NearestPrecisionText(int denominator) {
-  return "1/" + std::to_string(denominator) + " in";
-}
-
-std::string NearestFractionLine(const Column& column, std::string_view entry,
-                                std::string_view result, int denominator) {
-  const bool millimetreEntry = column.entryUnit == Unit::Millimetres;
-  // an inch entry's fraction still being typed is echoed, and measures nothing
-  if (result.empty() || (!millimetreEntry && result.find('/') != std::string_view::npos)) {
-    return {};
-  }
-  const auto nearest = conversion::NearestFractionOf(millimetreEntry ? entry : result, denominator);
-  if (!nearest || nearest->error == "0") return {};
-  std::string line = "nearest 1/" + std::to_string(denominator) + ": " + nearest->tape + " in";
-  if (!nearest->feet.empty()) {
-    line += " = " + nearest->feet + (nearest->feet.ends_with("ft") ? "" : " in");
-  }
-  return line + ", " + nearest->error + " mm " + (nearest->longer ? "longer" : "shorter") +
-         " than " + nearest->length + " mm";
-}
-
-std::string ReadAsLine(const Column& column, std::string_view entry) {
-  if (column.entryUnit != Unit::Inches) return {};
-  const auto reading = conversion::LeftOutOf(entry);
-  if (!reading) return {};
-  return "read as " + reading->read + " in; " + reading->left + " was not read";
-}
-
-std::string_view ExamplesOf(const Column& column) {
-  return column.entryUnit == Unit::Inches ? "For example 2.75, 2 3/4 or 2.3/4"
-                                          : "For example 69.85 or 12,7";
-}
-
-std::string PasteCutText() {
-  const std::string digits = std::to_string(PageEntryLimit);
-  std::string count;
-  for (std::size_t index = 0; index < digits.size(); ++index) {
-    if (index > 0 && (digits.size() - index) % 3 == 0) count += ',';
-    count += digits[index];
-  }
-  return "Only the first " + count + " characters were pasted: an entry holds no more.";
+conversion::Conversion Text2_Change(std::string_view entry) {
+  return conversion::ConvertMillimetres(entry);
 }
 
 std::string MessagePrompt(std::string_view lineBreak) {

@@ -3,8 +3,9 @@
 // The converter window as the front ends draw it: one row a control, in tab order, with its
 // kind, its place and size at 96 dots per inch, its font, its texts and what a screen reader
 // calls it; then which entry feeds which result, and how. The Qt and Win32 windows draw the
-// boxes as they stand, the page from the same rows in a layout of its own. A front end walks
-// the table; it holds no text, box, font, name or pairing of its own. Texts are UTF-8.
+// boxes as they stand, the page from the same rows in a layout of its own, with what it adds
+// (app/web/pagedesign.h). A front end walks the table; it holds no text, box, font, name or
+// pairing of its own. Texts are UTF-8.
 #pragma once
 
 #include <array>
@@ -14,6 +15,7 @@
 #include <string_view>
 
 #include "caption.h"
+#include "conversion.h"
 #include "credits.h"
 
 namespace window_design {
@@ -105,107 +107,35 @@ constexpr std::size_t RowOf(std::string_view name) {
 
 // Each entry's handler, named after the entry whose change runs it: the text its result box
 // shows for the entry's text, or nothing when the entry is rejected (the message shows, and
-// the entry gets the focus back with its whole text selected, its result left as it was).
-std::optional<std::string> Text1_Change(std::string_view entry);
-std::optional<std::string> Text2_Change(std::string_view entry);
-using Handler = std::optional<std::string> (*)(std::string_view entry);
+// the entry gets the focus back with its whole text selected, its result left as it was); and
+// the length that result measures.
+conversion::Conversion Text1_Change(std::string_view entry);
+conversion::Conversion Text2_Change(std::string_view entry);
+using Handler = conversion::Conversion (*)(std::string_view entry);
 
 // The unit a column's entry is typed in; its result is in the other.
 enum class Unit { Inches, Millimetres };
-// As the page writes it beside a result: "in", "mm".
-constexpr std::string_view SymbolOf(Unit unit) { return unit == Unit::Inches ? "in" : "mm"; }
 
 // Each entry, under its column's heading, converts into the result box beneath it with its
-// handler. On a phone both are typed on a number pad, and the page adds keys of its own for
-// what a pad lacks: a space, "/" and "-" for inches, "-" for millimetres.
+// handler.
 struct Column {
   std::size_t heading;
   std::size_t entry;
   std::size_t result;
   Handler change;
   Unit entryUnit;
-  std::string_view padKeys;
 };
 // clang-format off
 inline constexpr std::array<Column, 2> Columns{{
-  // heading          entry            result           handler       entry unit         keys
-  {RowOf("Label2"), RowOf("Text1"), RowOf("Text3"), Text1_Change, Unit::Inches,      " /-"},
-  {RowOf("Label3"), RowOf("Text2"), RowOf("Text4"), Text2_Change, Unit::Millimetres, "-"},
+  // heading          entry            result           handler       entry unit
+  {RowOf("Label2"), RowOf("Text1"), RowOf("Text3"), Text1_Change, Unit::Inches},
+  {RowOf("Label3"), RowOf("Text2"), RowOf("Text4"), Text2_Change, Unit::Millimetres},
 }};
 // clang-format on
 
 constexpr Unit ResultUnitOf(const Column& column) {
   return column.entryUnit == Unit::Inches ? Unit::Millimetres : Unit::Inches;
 }
-
-// A key of the page's own: the character it types, what it shows, what a screen reader calls it.
-struct PadKey {
-  char character;
-  std::string_view label;
-  std::string_view name;
-};
-inline constexpr std::array<PadKey, 3> PadKeys{{
-    {' ', "space", "space"},
-    {'/', "/", "fraction bar"},
-    {'-', "\u2212", "minus"},
-}};
-constexpr const PadKey* PadKeyOf(char character) {
-  for (const PadKey& key : PadKeys) {
-    if (key.character == character) return &key;
-  }
-  return nullptr;
-}
-
-// The column an entry heads, or nullptr for any other row.
-constexpr const Column* ColumnOf(std::size_t entry) {
-  for (const Column& column : Columns) {
-    if (column.entry == entry) return &column;
-  }
-  return nullptr;
-}
-
-// On the page alone, under each result: the length as the nearest fraction of an inch at a
-// precision the user picks, for a tape read in eighths to sixty-fourths, written as a tape
-// writes it, with how far it is from the length in millimetres.
-inline constexpr char NearestLabel[] = "Nearest fraction to";
-inline constexpr std::array<int, 4> NearestPrecisions{8, 16, 32, 64};
-inline constexpr int NearestDefaultPrecision = 16;
-// How the choice of a precision reads: "1/16 in".
-std::string NearestPrecisionText(int denominator);
-// "nearest 1/16: 3 15/16 in, 0.0125 mm longer than 100 mm" for the column's entry and the
-// result its handler gave, "nearest 1/16: 63 1/2 in = 5 ft 3 1/2 in, ..." from a foot on; ""
-// where the length is a whole number of the fraction already, where the result is no length
-// (empty, or an inch fraction still being typed), or where there is no such fraction.
-std::string NearestFractionLine(const Column& column, std::string_view entry,
-                                std::string_view result, int denominator);
-// "read as 2 in; '6 was not read" where the inch reading left out a part of the entry that
-// holds a digit or a foot mark; "" otherwise, and for a millimetre entry.
-std::string ReadAsLine(const Column& column, std::string_view entry);
-
-// On the page alone: the button beside each result that copies it, named for the result, and
-// what it says once it has.
-inline constexpr char CopyButton[] = "Copy";
-inline constexpr char CopyName[] = "Copy the ";
-inline constexpr char Copied[] = "Copied";
-// On the page alone, in English under the French message.
-inline constexpr char MessageInEnglish[] =
-    "The format is xx.yy/zz or xx.yy: for example 2.3/4 or 2.75.";
-// On the page alone, the visible hint under each entry: examples.
-std::string_view ExamplesOf(const Column& column);
-
-// On the page alone: an entry holds no more characters than the handlers count positions to
-// (signed 16-bit), so that every entry is one they compute, and none is long enough to make
-// the browser slow; what a paste brings beyond that is refused, and the page says so. The
-// desktop windows take any length.
-inline constexpr int PageEntryLimit = 32767;
-// "Only the first 32,767 characters were pasted: an entry holds no more."
-std::string PasteCutText();
-// On the page alone, when its core cannot be loaded (no network and no copy kept, a server's
-// error): what it says, and the button that tries once more.
-inline constexpr char CoreUnavailable[] =
-    "The converter could not be loaded, so nothing can be converted yet. Check the connection, "
-    "then try again.";
-inline constexpr char RetryButton[] = "Try again";
 
 // The input-error message; its prompt is two lines.
 inline constexpr char MessageTitle[] = "Erreur de saisie";

@@ -18,6 +18,7 @@ using textnum::FormatDisplay;
 using textnum::IsBlank;
 using textnum::NumberToText;
 using textnum::ReadNumber;
+using textnum::ShownNumber;
 
 // Positions count from 1; 0 means the character is absent.
 std::size_t Position(std::string_view text, char c) {
@@ -47,13 +48,18 @@ std::string NumberWithoutSignSpace(double value) {
   return text;
 }
 
-// A length that cannot be computed shows nothing rather than a wrong number; so does one whose
-// 15-digit text rounds beyond the double range (just below the largest double).
-std::string LengthText(double value) {
-  if (!std::isfinite(value)) return "";
+// A length as its 15-digit text, and its number. One that cannot be computed shows nothing
+// rather than a wrong number; so does one whose 15-digit text rounds beyond the double range
+// (just below the largest double).
+struct Length {
+  std::string text;
+  std::optional<double> millimetres;
+};
+Length LengthOf(double value) {
+  if (!std::isfinite(value)) return {};
   std::string text = NumberWithoutSignSpace(value);
-  if (std::abs(value) > 1e308 && std::isinf(ReadNumber(text))) return "";
-  return text;
+  if (std::abs(value) > 1e308 && std::isinf(ReadNumber(text))) return {};
+  return {std::move(text), value};
 }
 
 struct FractionParts {
@@ -90,9 +96,9 @@ bool BeginsWithMinus(std::string_view text) {
 }
 
 // An entry with a "/" at position q (and its first "." at p, or 0).
-std::string FractionToMillimetres(std::string_view entry, std::size_t p, std::size_t q) {
+Length FractionToMillimetres(std::string_view entry, std::size_t p, std::size_t q) {
   const std::string_view denominator = entry.substr(q);
-  if (denominator.empty()) return std::string(entry);  // still typing: "3.5/"
+  if (denominator.empty()) return {std::string(entry), std::nullopt};  // still typing: "3.5/"
 
   FractionParts parts;
   const bool pointBeforeSlash = p != 0 && p < q;
@@ -103,17 +109,17 @@ std::string FractionToMillimetres(std::string_view entry, std::size_t p, std::si
     if (p < entry.size() && q > p) parts.numerator = entry.substr(p, q - p);
   }
   const double divisor = ReadNumber(denominator);
-  if (divisor == 0.0) return "";
+  if (divisor == 0.0) return {};
   const double whole = ReadNumber(parts.whole);
   const double fraction = ReadNumber(parts.numerator) / divisor;
   // -1.1/2 is minus one and a half, not minus a half
   const double inches = BeginsWithMinus(parts.whole) ? whole - fraction : whole + fraction;
-  return LengthText(inches * MillimetresPerInch);
+  return LengthOf(inches * MillimetresPerInch);
 }
 
-std::string DecimalToMillimetres(std::string_view entry, std::size_t p) {
+Length DecimalToMillimetres(std::string_view entry, std::size_t p) {
   if (p == entry.size()) entry.remove_suffix(1);
-  return LengthText(ReadNumber(entry) * MillimetresPerInch);
+  return LengthOf(ReadNumber(entry) * MillimetresPerInch);
 }
 
 // The inch text is searched rather than the quotient: its 15-digit rounding makes
@@ -136,8 +142,8 @@ std::optional<std::string> PowerOfTwoFraction(const std::string& inches) {
   return std::nullopt;
 }
 
-std::string MillimetreEntryToInches(std::string_view entry, bool seekFraction) {
-  const double inches = ReadNumber(entry) / MillimetresPerInch;
+std::string MillimetreEntryToInches(double millimetres, bool seekFraction) {
+  const double inches = millimetres / MillimetresPerInch;
   if (!std::isfinite(inches)) return "";
   const std::string text = NumberWithoutSignSpace(inches);
   if (seekFraction) {
@@ -145,15 +151,6 @@ std::string MillimetreEntryToInches(std::string_view entry, bool seekFraction) {
   }
   // the same as formatting ReadNumber(text), which reads back as this very text
   return FormatDisplay(text, DisplayPattern);
-}
-
-// A size as the result boxes show it, with a "0" before the point below one and no bare point.
-std::string ShownSize(double size) {
-  std::string text = FormatDisplay(size, DisplayPattern);
-  if (!text.empty() && text.back() == '.') text.pop_back();
-  if (text.empty()) return "0";
-  if (text.front() == '.') return "0" + text;
-  return text;
 }
 
 // An entry as the conversions read it: every "," a ".", so that 12,5 is twelve and a half and
@@ -178,47 +175,49 @@ class CommaAsPoint {
 
 }  // namespace
 
-std::optional<std::string> InchesToMillimetres(std::string_view typed) {
+Conversion ConvertInches(std::string_view typed) {
   const CommaAsPoint read(typed);
   const std::string_view entry = read.Text();
   const std::size_t p = Position(entry, '.');
   const std::size_t q = Position(entry, '/');
-  if (ContainsPointSlash(entry) || q == 1) return std::nullopt;
+  if (ContainsPointSlash(entry) || q == 1) return {};
 
-  std::string result;
+  Length length;
   if (!entry.empty()) {
-    result = q > 0 ? FractionToMillimetres(entry, p, q) : DecimalToMillimetres(entry, p);
+    length = q > 0 ? FractionToMillimetres(entry, p, q) : DecimalToMillimetres(entry, p);
   }
-  if (result.starts_with('.')) result = "0" + result;
-  return FormatDisplay(result, DisplayPattern);
+  return {FormatDisplay(ShownNumber(std::move(length.text)), DisplayPattern), length.millimetres};
 }
 
-std::string MillimetresToInches(std::string_view typed) {
+Conversion ConvertMillimetres(std::string_view typed) {
   const CommaAsPoint read(typed);
   const std::string_view entry = read.Text();
+  if (entry.empty()) return {std::string(), std::nullopt};
   const std::size_t p = Position(entry, '.');
-  std::string result;
-  if (!entry.empty()) {
-    // while "38." is typed, show the decimal of "38" without seeking a fraction
-    const bool endsWithFirstPoint = p == entry.size();
-    result = endsWithFirstPoint ? MillimetreEntryToInches(entry.substr(0, p - 1), false)
-                                : MillimetreEntryToInches(entry, true);
-  }
-  if (result.starts_with('.')) result = "0" + result;
-  if (!result.empty() && Position(result, '.') == result.size()) result.pop_back();
-  return result;
+  // while "38." is typed, show the decimal of "38" without seeking a fraction
+  const bool endsWithFirstPoint = p == entry.size();
+  const double millimetres = ReadNumber(endsWithFirstPoint ? entry.substr(0, p - 1) : entry);
+  std::string result = ShownNumber(MillimetreEntryToInches(millimetres, !endsWithFirstPoint));
+  if (result.empty()) return {std::move(result), std::nullopt};
+  return {std::move(result), millimetres};
 }
 
-std::optional<NearestFraction> NearestFractionOf(std::string_view typed, int denominator) {
-  const CommaAsPoint read(typed);
-  const std::string_view entry = read.Text();
+std::optional<std::string> InchesToMillimetres(std::string_view entry) {
+  return ConvertInches(entry).result;
+}
+
+std::string MillimetresToInches(std::string_view entry) {
+  return *ConvertMillimetres(entry).result;
+}
+
+std::optional<NearestFraction> NearestFractionOf(double millimetres, int denominator) {
   const bool powerOfTwo = (denominator & (denominator - 1)) == 0;
-  if (entry.empty() || denominator < 2 || denominator > 64 || !powerOfTwo) return std::nullopt;
-  const double millimetres = ReadNumber(entry);
+  if (denominator < 2 || denominator > 64 || !powerOfTwo) return std::nullopt;
   const double steps = std::round(millimetres / MillimetresPerInch * denominator);
   // beyond 2^53 steps a double no longer counts every one of them
   if (!std::isfinite(steps) || std::abs(steps) > 9007199254740992.0) return std::nullopt;
-  const double error = steps / denominator * MillimetresPerInch - millimetres;
+  const double fraction = steps / denominator * MillimetresPerInch;
+  const double error = fraction - millimetres;
 
   const auto count = static_cast<long long>(std::abs(steps));
   long long numerator = count % denominator;
@@ -227,30 +226,13 @@ std::optional<NearestFraction> NearestFractionOf(std::string_view typed, int den
     numerator /= 2;
     below /= 2;
   }
-  const long long whole = count / denominator;
-  const std::string sign = steps < 0 ? "-" : "";
-  const std::string fraction = std::to_string(numerator) + "/" + std::to_string(below);
-  std::string inches = sign;
-  if (numerator == 0) {
-    inches += std::to_string(whole);
-  } else {
-    if (whole != 0) inches += std::to_string(whole) + ".";
-    inches += fraction;
-  }
-  // as a tape writes it: whole inches, a space, the fraction
-  const auto tape = [&](long long wholeInches) {
-    if (numerator == 0) return std::to_string(wholeInches);
-    return (wholeInches != 0 ? std::to_string(wholeInches) + " " : "") + fraction;
-  };
-  std::string feet;
-  if (whole >= 12) {
-    feet = sign + std::to_string(whole / 12) + " ft";
-    if (whole % 12 != 0 || numerator != 0) feet += " " + tape(whole % 12);
-  }
-  const std::string length = (millimetres < 0 ? "-" : "") + ShownSize(std::abs(millimetres));
-  const bool longer = std::abs(steps / denominator * MillimetresPerInch) > std::abs(millimetres);
-  return NearestFraction{inches, error, ShownSize(std::abs(error)), sign + tape(whole), feet,
-                         length, longer};
+  if (numerator == 0) below = 1;
+  // half the last of the six decimals that results show
+  constexpr double HalfLastDecimal = 0.5e-6;
+  return NearestFraction{
+      steps<0, count / denominator, numerator, below, error, std::abs(fraction)> std::abs(
+          millimetres),
+      std::abs(error) < HalfLastDecimal};
 }
 
 std::optional<InchReading> LeftOutOf(std::string_view typed) {

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The inchmm developers
 // SPDX-License-Identifier: MIT
-// The two conversions behind the window's entry boxes, as functions from entry text to result text.
+// The two conversions behind the window's entry boxes, from entry text to result text and the
+// length it measures, and the arithmetic the page's lines under the results share.
 #pragma once
 
 #include <optional>
@@ -14,30 +15,38 @@ constexpr double MillimetresPerInch = 25.4;
 // Both read an entry with every "," taken as the decimal point "."; results are always written
 // with ".".
 
+// What an entry converts to: the text of its result box, or nothing where the entry has the
+// wrong form (an inch entry only); and the length the result measures, in millimetres, where it
+// is one (not empty, nor an inch fraction still being typed).
+struct Conversion {
+  std::optional<std::string> result;
+  std::optional<double> millimetres;
+};
+Conversion ConvertInches(std::string_view entry);
+Conversion ConvertMillimetres(std::string_view entry);
+
 // The text for the millimetre result box, or nullopt when the inch entry has the wrong form.
 std::optional<std::string> InchesToMillimetres(std::string_view entry);
 
 // The text for the inch result box.
 std::string MillimetresToInches(std::string_view entry);
 
-// A millimetre entry's length as the nearest whole number of 1/denominator inch, for a tape
-// read in eighths to sixty-fourths: the fraction in the inch result's notation, in lowest
-// terms ("3.15/16", "15/16", "-1/2", "4"), and how much longer (a positive error) or shorter
-// it is than the entry, in millimetres, as the result boxes write numbers ("0.0125"). A tie
-// goes to the fraction further from zero. Nothing for an empty entry, a denominator that is
-// not 2, 4, 8, 16, 32 or 64, or a length too large to count in such fractions.
-// The same as a tape writes it, a space between whole inches and the fraction ("3 15/16"),
-// and from 12 inches on in feet and inches too ("5 ft 3 1/2", "1 ft"; "" below a foot).
+// A length as the nearest whole number of 1/denominator inch, for a tape read in eighths to
+// sixty-fourths: its sign, whole inches and the fraction over them in lowest terms (0/1 where
+// it is whole inches), and how much longer (a positive error) or shorter it is than the
+// length, in millimetres. A tie goes to the fraction further from zero. Nothing for a
+// denominator that is not 2, 4, 8, 16, 32 or 64, or a length too large to count in such
+// fractions.
 struct NearestFraction {
-  std::string inches;
+  bool negative;
+  long long wholeInches;
+  long long numerator;
+  long long denominator;
   double errorMillimetres;
-  std::string error;  // the magnitude of errorMillimetres, formatted
-  std::string tape;
-  std::string feet;
-  std::string length;  // the millimetres measured, as the result boxes write numbers ("100.5")
-  bool longer;         // the fraction is of larger size than the length, either side of zero
+  bool longer;  // the fraction is of larger size than the length, either side of zero
+  bool exact;   // the error is less than half the results' last decimal
 };
-std::optional<NearestFraction> NearestFractionOf(std::string_view entry, int denominator);
+std::optional<NearestFraction> NearestFractionOf(double millimetres, int denominator);
 
 // What the inch reading took of an entry, where it left out a part that holds a digit or a
 // foot mark (', U+2032, U+2019 or "ft"), as in 2'6, 3 ft or 1.1/2/3: the entry without that

@@ -286,4 +286,10 @@ std::string FormatDisplay(double value, std::string_view pattern) {
   return FormatDisplay(NumberToText(value), pattern);
 }
 
+std::string ShownNumber(std::string text) {
+  if (text.starts_with('.')) text.insert(0, 1, '0');
+  if (!text.empty() && text.find('.') == text.size() - 1) text.pop_back();
+  return text;
+}
+
 }  // namespace textnum

@@ -37,4 +37,8 @@ std::string FormatDisplay(std::string_view text, std::string_view pattern);
 // Formats the text NumberToText writes for the value, as FormatDisplay of that text does.
 std::string FormatDisplay(double value, std::string_view pattern);
 
+// A number's text as a person reads it: a "0" before a point that leads it, and no point left
+// bare at its end (".5" is "0.5", "3." is "3", "." is "0"); any other text as it is.
+std::string ShownNumber(std::string text);
+
 }  // namespace textnum

@@ -195,7 +195,7 @@ QLineEdit* mainfrmE::Box(std::size_t row) const { return qobject_cast<QLineEdit*
 
 void mainfrmE::Change(const window_design::Column& column) {
   QLineEdit* entry = Box(column.entry);
-  const std::optional<std::string> result = column.change(entry->text().toStdString());
+  const std::optional<std::string> result = column.change(entry->text().toStdString()).result;
   if (!result) {
     ShowInputError(entry);
     return;

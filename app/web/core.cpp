@@ -2,34 +2,36 @@
 // SPDX-License-Identifier: MIT
 // What the page calls in the WebAssembly core. Texts cross as UTF-8 bytes with their length,
 // never as C strings: an entry may hold a NUL byte, and it is converted whole. The core keeps
-// nothing of the page's: the page writes an entry, the core answers with its result, or with
-// the lines under it.
+// nothing of the page's: the page writes an entry, the core answers with its result and the
+// lines under it.
 #include <cstddef>
-#include <optional>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 
+#include "pagetext.h"
 #include "windowdesign.h"
 
 namespace {
 
-std::string entry;   // written by the page before each call
-std::string output;  // the last call's answer
-std::size_t readAsLength = 0;
+std::string entry;  // written by the page before each call
 
-// The entry's first length bytes as the page last wrote them, given to the column's handler:
-// no result for a column or a length beyond them, or for an entry the handler rejects.
-struct Change {
-  const window_design::Column* design = nullptr;
-  std::string_view typed;
-  std::optional<std::string> result;
+// A conversion's answer as the page reads it, four 32-bit numbers: the lengths in bytes of the
+// result (-1 where the entry is rejected: the page shows the message), of the nearest
+// fraction's line and of what the reading left out, then where those texts stand, one after
+// another.
+struct Answer {
+  std::int32_t resultLength;
+  std::int32_t nearestLength;
+  std::int32_t readAsLength;
+  const char* texts;
 };
-Change Changed(std::size_t column, std::size_t length) {
-  if (column >= window_design::Columns.size() || length > entry.size()) return {};
-  Change change{&window_design::Columns[column], std::string_view(entry).substr(0, length), {}};
-  change.result = change.design->change(change.typed);
-  return change;
+Answer answer;
+std::string texts;
+
+Answer* Rejected() {
+  answer = {-1, 0, 0, texts.data()};
+  return &answer;
 }
 
 }  // namespace
@@ -49,35 +51,26 @@ char* inchmm_entry(std::size_t capacity) {
 }
 
 // The column's entry, its first length bytes as the page last wrote them, given to the
-// column's handler: the result's length in bytes, at inchmm_output(), or -1 when the entry is
-// rejected (the page shows the message).
-long inchmm_change(std::size_t column, std::size_t length) {
-  Change change = Changed(column, length);
-  if (!change.result) return -1;
+// column's handler: its result, and the lines under it at the denominator's precision.
+Answer* inchmm_convert(std::size_t column, std::size_t length, int denominator) {
+  if (column >= window_design::Columns.size() || length > entry.size()) return Rejected();
+  const window_design::Column& design = window_design::Columns[column];
+  const std::string_view typed = std::string_view(entry).substr(0, length);
+  conversion::Conversion conversion = design.change(typed);
+  if (!conversion.result) return Rejected();
+  const std::string nearest =
+      conversion.millimetres ? page_text::NearestFractionLine(*conversion.millimetres, denominator)
+                             : std::string();
+  const std::string readAs = page_text::ReadAsLine(design.entryUnit, typed);
   // taken over, not copied: a long result's room goes when a shorter one replaces it
-  output = std::move(*change.result);
-  return static_cast<long>(output.size());
+  texts = std::move(*conversion.result);
+  answer.resultLength = static_cast<std::int32_t>(texts.size());
+  texts += nearest;
+  texts += readAs;
+  answer.nearestLength = static_cast<std::int32_t>(nearest.size());
+  answer.readAsLength = static_cast<std::int32_t>(readAs.size());
+  answer.texts = texts.data();
+  return &answer;
 }
-
-// The lines under the column's result for the same entry: the nearest fraction's line at the
-// denominator's precision, its length returned, then what the reading left out,
-// inchmm_read_as_length() bytes, at inchmm_output(); either may be empty. -1 when the entry is
-// rejected. Apart from the result, for the page shows the result first.
-long inchmm_lines(std::size_t column, std::size_t length, int denominator) {
-  readAsLength = 0;
-  const Change change = Changed(column, length);
-  if (!change.result) return -1;
-  std::string lines =
-      window_design::NearestFractionLine(*change.design, change.typed, *change.result, denominator);
-  const std::size_t nearestLength = lines.size();
-  const std::string readAs = window_design::ReadAsLine(*change.design, change.typed);
-  readAsLength = readAs.size();
-  lines += readAs;
-  output = std::move(lines);
-  return static_cast<long>(nearestLength);
-}
-
-const char* inchmm_output() { return output.data(); }
-std::size_t inchmm_read_as_length() { return readAsLength; }
 
 }  // extern "C"

@@ -155,7 +155,7 @@ void mainfrmE::HideTooltip() { SendMessageW(tooltips_, TTM_POP, 0, 0); }
 void mainfrmE::Change(const window_design::Column& column, HWND entry) {
   const std::optional<std::string> text = NewText(entry, converted_[column.entry]);
   if (!text) return;
-  const std::optional<std::string> result = column.change(*text);
+  const std::optional<std::string> result = column.change(*text).result;
   if (!result) {
     ShowInputError(entry);
     return;

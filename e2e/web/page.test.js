@@ -509,6 +509,8 @@ describe('the nearest fraction', () => {
       }
     });
     await typeRoad(page, MILLIMETRES, [...'100']);
+    // the lines follow the frame that shows the last result
+    await waitForLine(page, MILLIMETRES, nearestOf('100').line);
     const changes = await page.evaluate(() => window.changes);
     // a result, then its nearest line, never the same text twice in a row
     const lines = changes.filter(([tag]) => tag === 'P').map(([, text]) => text);
@@ -519,6 +521,7 @@ describe('the nearest fraction', () => {
     });
     // "100." and "100.0" change neither: nothing is said
     await typeRoad(page, MILLIMETRES, [...'.0']);
+    await page.evaluate(afterLines);
     assert.equal((await page.evaluate(() => window.changes)).length, changes.length);
   });
 

@@ -146,13 +146,15 @@ TEST(Table, ColumnsPairAnEntryWithTheResultBeneathIt) {
     EXPECT_TRUE(rows.insert(column.heading).second);
     EXPECT_TRUE(rows.insert(column.entry).second);
     EXPECT_TRUE(rows.insert(column.result).second);
-    EXPECT_EQ(window_design::ColumnOf(column.entry), &column);
   }
-  for (std::size_t row = 0; row < window_design::Rows; ++row) {
-    if (window_design::Controls[row].kind != window_design::Kind::Entry) {
-      EXPECT_EQ(window_design::ColumnOf(row), nullptr) << window_design::Controls[row].name;
-    }
+}
+
+// The column the entry of that name heads, or nullptr.
+const window_design::Column* ColumnOf(std::string_view entry) {
+  for (const window_design::Column& column : window_design::Columns) {
+    if (window_design::Controls[column.entry].name == entry) return &column;
   }
+  return nullptr;
 }
 
 // Each entry's change as every front end makes it: by the column the entry heads.
@@ -169,70 +171,10 @@ TEST(Table, EachColumnConvertsItsOwnWay) {
            Case{"Text2", "3./8", "0.11811"},  // a millimetre entry is never rejected
        }) {
     SCOPED_TRACE(std::string(row.entry) + " " + row.text);
-    const window_design::Column* column = nullptr;
-    for (std::size_t at = 0; at < window_design::Rows; ++at) {
-      if (window_design::Controls[at].name == row.entry) column = window_design::ColumnOf(at);
-    }
+    const window_design::Column* column = ColumnOf(row.entry);
     ASSERT_NE(column, nullptr);
-    EXPECT_EQ(column->change(row.text), row.result);
+    EXPECT_EQ(column->change(row.text).result, row.result);
   }
-}
-
-// The page's line under each result: the fraction as a tape writes it, at the precision it
-// names, how far it is from the length, which the inch column measures from its result.
-TEST(NearestFractionLine, SaysHowMuchLongerOrShorter) {
-  struct Case {
-    const char* column;
-    const char* entry;
-    int denominator;
-    const char* line;
-  };
-  for (const Case& row : {
-           Case{"Text2", "100", 16, "nearest 1/16: 3 15/16 in, 0.0125 mm longer than 100 mm"},
-           Case{"Text2", "100", 64, "nearest 1/64: 3 15/16 in, 0.0125 mm longer than 100 mm"},
-           Case{"Text2", "100", 8, "nearest 1/8: 3 7/8 in, 1.575 mm shorter than 100 mm"},
-           Case{"Text2", "101", 16, "nearest 1/16: 4 in, 0.6 mm longer than 101 mm"},
-           Case{"Text2", "2,5", 64, "nearest 1/64: 3/32 in, 0.11875 mm shorter than 2.5 mm"},
-           // longer and shorter by size, below zero as above it
-           Case{"Text2", "-100", 16, "nearest 1/16: -3 15/16 in, 0.0125 mm longer than -100 mm"},
-           Case{"Text2", "-100", 8, "nearest 1/8: -3 7/8 in, 1.575 mm shorter than -100 mm"},
-           Case{"Text2", "-1", 16, "nearest 1/16: -1/16 in, 0.5875 mm longer than -1 mm"},
-           // no inches at all is shorter than any length, below zero too
-           Case{"Text2", "-0.7", 16, "nearest 1/16: 0 in, 0.7 mm shorter than -0.7 mm"},
-           Case{"Text2", "0.7", 16, "nearest 1/16: 0 in, 0.7 mm shorter than 0.7 mm"},
-           // from a foot on, in feet and inches too; a carry makes the foot
-           Case{"Text2", "1613", 16,
-                "nearest 1/16: 63 1/2 in = 5 ft 3 1/2 in, 0.1 mm shorter than 1 613 mm"},
-           Case{"Text2", "304.77", 16, "nearest 1/16: 12 in = 1 ft, 0.03 mm longer than 304.77 mm"},
-           Case{"Text2", "0.396875", 8, "nearest 1/8: 0 in, 0.396875 mm shorter than 0.396875 mm"},
-           // the inch column: the nearest fraction of the inches typed
-           Case{"Text1", "2.753", 16, "nearest 1/16: 2 3/4 in, 0.0762 mm shorter than 69.9262 mm"},
-           Case{"Text1", "2 3/4", 16, ""},     // a whole number of sixteenths already
-           Case{"Text1", "2.3/", 16, ""},      // a fraction still being typed: an echo
-           Case{"Text2", "38.1", 16, ""},      // exact already
-           Case{"Text2", "0.396875", 64, ""},  // at the precision that counts it
-           Case{"Text2", "25.4", 16, ""},      // a whole inch
-           Case{"Text2", "", 16, ""}, Case{"Text2", "100", 3, ""},  // no such precision
-       }) {
-    SCOPED_TRACE(std::string(row.column) + ": " + row.entry + " at 1/" +
-                 std::to_string(row.denominator));
-    const window_design::Column* column = window_design::ColumnOf(window_design::RowOf(row.column));
-    ASSERT_NE(column, nullptr);
-    const std::string result = column->change(row.entry).value_or("");
-    EXPECT_EQ(window_design::NearestFractionLine(*column, row.entry, result, row.denominator),
-              row.line);
-  }
-}
-
-// What the page says beside the millimetre result of an inch entry it did not read whole.
-TEST(ReadAsLine, SaysWhatTheInchReadingLeftOut) {
-  const window_design::Column& inches = *window_design::ColumnOf(window_design::RowOf("Text1"));
-  const window_design::Column& millimetres =
-      *window_design::ColumnOf(window_design::RowOf("Text2"));
-  EXPECT_EQ(window_design::ReadAsLine(inches, "2'6"), "read as 2 in; '6 was not read");
-  EXPECT_EQ(window_design::ReadAsLine(inches, "1.1/2/3"), "read as 1.1/2 in; /3 was not read");
-  EXPECT_EQ(window_design::ReadAsLine(inches, "2.5 in"), "");
-  EXPECT_EQ(window_design::ReadAsLine(millimetres, "2'6"), "");
 }
 
 }  // namespace

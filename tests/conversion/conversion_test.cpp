@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -266,98 +269,106 @@ TEST(Conversions, ADecimalCommaIsTheDecimalPoint) {
             InchesToMillimetres("12"));
 }
 
-// The nearest fraction a tape shows, in lowest terms, and how far it is from the entry.
-TEST(NearestFraction, InLowestTermsWithItsError) {
+// What each entry's result measures, for the lines under it: the length as its reading gave
+// it, and none where the result is no length.
+TEST(Conversions, TheLengthEachResultMeasures) {
   struct Row {
+    bool inches;  // the inch column; else the millimetre column
     std::string entry;
-    int denominator;
-    std::string inches;
-    double error;  // millimetres, positive where the fraction is longer
-    std::string shown;
+    std::optional<double> millimetres;
   };
   const Row rows[] = {
-      {"100", 16, "3.15/16", 0.0125, "0.0125"},
-      {"100", 8, "3.7/8", -1.575, "1.575"},
-      {"100", 64, "3.15/16", 0.0125, "0.0125"},
-      {"12.7", 16, "1/2", 0, "0"},  // already whole sixteenths: no error
-      {"25.4", 8, "1", 0, "0"},     // whole inches
-      {"0", 16, "0", 0, "0"},
-      {"1", 16, "1/16", 0.5875, "0.5875"},          // 0.63 sixteenths
-      {"0.7", 16, "0", -0.7, "0.7"},                // nearer nothing than a sixteenth
-      {"0.79375", 16, "1/16", 0.79375, "0.79375"},  // half a sixteenth: a tie, away from zero
-      {"-100", 16, "-3.15/16", -0.0125, "0.0125"},
-      {"-12.7", 4, "-1/2", 0, "0"},
-      {"-0.79375", 16, "-1/16", -0.79375, "0.79375"},
-      {"2000", 32, "78.3/4", 0.25, "0.25"},
-      {"100,5", 16, "3.15/16", -0.4875, "0.4875"},  // a decimal comma
-      {"1E9", 64, "39370078.47/64", -0.146875, "0.146875"},
+      {true, "2.75", 69.85},         {true, "2.3/4", 69.85},       {true, "-1.1/2", -38.1},
+      {true, "1000", 25400.0},       {true, "2,753", 69.9262},     {true, "abc", 0.0},
+      {true, "", std::nullopt},      {true, "2.3/", std::nullopt},  // still typing the fraction
+      {true, "1.1/0", std::nullopt},                                // no denominator to divide by
+      {true, "1E308", std::nullopt},                                // beyond the double range
+      {false, "100", 100.0},         {false, "100,5", 100.5},      {false, "38.", 38.0},
+      {false, "-12.7", -12.7},       {false, "", std::nullopt},    {false, "1E999", std::nullopt},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.entry + " at 1/" + std::to_string(row.denominator));
-    const auto nearest = conversion::NearestFractionOf(row.entry, row.denominator);
-    ASSERT_TRUE(nearest.has_value());
-    EXPECT_EQ(nearest->inches, row.inches);
-    // to well within the six decimals shown
-    EXPECT_NEAR(nearest->errorMillimetres, row.error, 1e-6);
-    EXPECT_EQ(nearest->error, row.shown);
+    SCOPED_TRACE((row.inches ? "inch entry: \"" : "millimetre entry: \"") + row.entry + "\"");
+    const conversion::Conversion converted = row.inches ? conversion::ConvertInches(row.entry)
+                                                        : conversion::ConvertMillimetres(row.entry);
+    ASSERT_EQ(converted.millimetres.has_value(), row.millimetres.has_value());
+    if (row.millimetres) {
+      EXPECT_NEAR(*converted.millimetres, *row.millimetres, std::abs(*row.millimetres) * 1e-15);
+    }
+    // the same result as the result box's own conversion
+    if (row.inches) {
+      EXPECT_EQ(converted.result, InchesToMillimetres(row.entry));
+    } else {
+      EXPECT_EQ(converted.result, MillimetresToInches(row.entry));
+    }
   }
+  EXPECT_FALSE(conversion::ConvertInches("3./8").result.has_value());
 }
 
-// As a tape writes it, and in feet and inches from a foot on; carries go into the next inch
-// and the next foot.
-TEST(NearestFraction, AsATapeWritesIt) {
+// The nearest fraction a tape shows, in lowest terms, and how far it is from the length.
+TEST(NearestFraction, InLowestTermsWithItsError) {
   struct Row {
-    std::string entry;
-    int denominator;
-    std::string tape;
-    std::string feet;
-    std::string length = "";
+    double millimetres;
+    int precision;
+    bool negative;
+    long long whole, numerator, denominator;
+    double error;  // millimetres, positive where the fraction is longer
+    bool longer;
+    bool exact;
   };
   const Row rows[] = {
-      {"100", 16, "3 15/16", "", "100"},
-      {"0100,50", 16, "3 15/16", "", "100.5"},  // the length as results write it
-      {"12.7", 16, "1/2", ""},
-      {"25.4", 8, "1", ""},
-      {"0", 16, "0", ""},
-      {"0.7", 16, "0", ""},
-      {"-100", 16, "-3 15/16", "", "-100"},
-      {"-12.7", 4, "-1/2", ""},
-      {"1612.9", 16, "63 1/2", "5 ft 3 1/2"},
-      {"304.8", 16, "12", "1 ft"},
-      {"304.7746", 16, "12", "1 ft"},  // 11.999 inches: the carry makes a foot
-      {"317.5", 8, "12 1/2", "1 ft 1/2"},
-      {"298.45", 4, "11 3/4", ""},
-      {"-1612.9", 64, "-63 1/2", "-5 ft 3 1/2"},
-      {"1E9", 64, "39370078 47/64", "3280839 ft 10 47/64"},
+      {100, 16, false, 3, 15, 16, 0.0125, true, false},
+      {100, 8, false, 3, 7, 8, -1.575, false, false},
+      {100, 64, false, 3, 15, 16, 0.0125, true, false},
+      {12.7, 16, false, 0, 1, 2, 0, false, true},  // already whole sixteenths: no error
+      {25.4, 8, false, 1, 0, 1, 0, false, true},   // whole inches
+      {0, 16, false, 0, 0, 1, 0, false, true},
+      {1, 16, false, 0, 1, 16, 0.5875, true, false},         // 0.63 sixteenths
+      {0.7, 16, false, 0, 0, 1, -0.7, false, false},         // nearer nothing than a sixteenth
+      {0.79375, 16, false, 0, 1, 16, 0.79375, true, false},  // half a sixteenth: away from zero
+      {-100, 16, true, 3, 15, 16, -0.0125, true, false},     // longer by size, below zero too
+      {-100, 8, true, 3, 7, 8, 1.575, false, false},
+      {-12.7, 4, true, 0, 1, 2, 0, false, true},
+      {-0.79375, 16, true, 0, 1, 16, -0.79375, true, false},
+      {-0.7, 16, false, 0, 0, 1, 0.7, false, false},  // no inches is shorter than any length
+      {2000, 32, false, 78, 3, 4, 0.25, true, false},
+      {304.7746, 16, false, 12, 0, 1, 0.0254, true, false},  // 11.999 inches: a carry
+      {1612.9, 16, false, 63, 1, 2, 0, false, true},
+      {1E9, 64, false, 39370078, 47, 64, -0.146875, false, false},
+      {0.0000004, 64, false, 0, 0, 1, -0.0000004, false, true},  // within the last decimal
+      {0.0000005, 64, false, 0, 0, 1, -0.0000005, false, false},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.entry + " at 1/" + std::to_string(row.denominator));
-    const auto nearest = conversion::NearestFractionOf(row.entry, row.denominator);
+    SCOPED_TRACE(std::to_string(row.millimetres) + " mm at 1/" + std::to_string(row.precision));
+    const auto nearest = conversion::NearestFractionOf(row.millimetres, row.precision);
     ASSERT_TRUE(nearest.has_value());
-    EXPECT_EQ(nearest->tape, row.tape);
-    EXPECT_EQ(nearest->feet, row.feet);
-    if (!row.length.empty()) {
-      EXPECT_EQ(nearest->length, row.length);
-    }
+    EXPECT_EQ(nearest->negative, row.negative);
+    EXPECT_EQ(nearest->wholeInches, row.whole);
+    EXPECT_EQ(nearest->numerator, row.numerator);
+    EXPECT_EQ(nearest->denominator, row.denominator);
+    // to well within the six decimals shown
+    EXPECT_NEAR(nearest->errorMillimetres, row.error, 1e-6);
+    EXPECT_EQ(nearest->longer, row.longer);
+    EXPECT_EQ(nearest->exact, row.exact);
   }
 }
 
 TEST(NearestFraction, NothingWhereNoneCanBeCounted) {
-  for (const auto& [entry, denominator] :
-       std::vector<std::pair<std::string, int>>{{"", 16},
-                                                {"100", 0},
-                                                {"100", 1},
-                                                {"100", 10},
-                                                {"100", 128},
-                                                {"1E300", 16},
-                                                {"1E999", 16},
-                                                {"-1E300", 64}}) {
-    SCOPED_TRACE(entry + " at 1/" + std::to_string(denominator));
-    EXPECT_FALSE(conversion::NearestFractionOf(entry, denominator).has_value());
+  const double infinity = std::numeric_limits<double>::infinity();
+  for (const auto& [millimetres, denominator] :
+       std::vector<std::pair<double, int>>{{100, 0},
+                                           {100, 1},
+                                           {100, 10},
+                                           {100, 128},
+                                           {1E300, 16},
+                                           {infinity, 16},
+                                           {-1E300, 64},
+                                           {std::nan(""), 16}}) {
+    SCOPED_TRACE(std::to_string(millimetres) + " mm at 1/" + std::to_string(denominator));
+    EXPECT_FALSE(conversion::NearestFractionOf(millimetres, denominator).has_value());
   }
   // sixty-fourths are counted up to 2^53 of them, about 3.56E15 mm
-  EXPECT_TRUE(conversion::NearestFractionOf("3.5E15", 64).has_value());
-  EXPECT_FALSE(conversion::NearestFractionOf("3.6E15", 64).has_value());
+  EXPECT_TRUE(conversion::NearestFractionOf(3.5E15, 64).has_value());
+  EXPECT_FALSE(conversion::NearestFractionOf(3.6E15, 64).has_value());
 }
 
 // What the inch reading leaves out, where that holds a digit or a foot mark: the result

@@ -17,6 +17,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -517,6 +518,24 @@ TEST(FormatDisplay, RefusesOtherPatterns) {
     SCOPED_TRACE("pattern: \"" + pattern + "\"");
     EXPECT_THROW(FormatDisplay("1.5", pattern), std::invalid_argument);
     EXPECT_THROW(FormatDisplay(1.5, pattern), std::invalid_argument);
+  }
+}
+
+// A "0" before a leading point and no bare point at the end, wherever a number is shown.
+TEST(ShownNumber, NoBarePoints) {
+  for (const auto& [text, shown] : std::vector<std::pair<std::string, std::string>>{
+           {".5", "0.5"},
+           {"3.", "3"},
+           {".", "0"},
+           {"", ""},
+           {"-.5", "-.5"},  // as the inch results write a negative below one
+           {"25 400", "25 400"},
+           {"0.125", "0.125"},
+           {"1.1/", "1.1/"},  // not a number: its point is not its end
+           {"3.5.", "3.5."},  // the first point is the decimal point
+       }) {
+    SCOPED_TRACE("\"" + text + "\"");
+    EXPECT_EQ(textnum::ShownNumber(text), shown);
   }
 }
 
