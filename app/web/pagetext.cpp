@@ -18,52 +18,68 @@ std::string ShownSize(double size) {
   return text.empty() ? "0" : text;
 }
 
-// Whole inches and the fraction over them, a space between.
+// Whole inches and the fraction over them, a space between. Built by appending: GCC 12 at -O3
+// misreads a literal joined to a string as an overlapping copy.
 std::string Tape(const conversion::NearestFraction& nearest, long long wholeInches) {
   if (nearest.numerator == 0) return std::to_string(wholeInches);
-  const std::string fraction =
-      std::to_string(nearest.numerator) + "/" + std::to_string(nearest.denominator);
-  return wholeInches != 0 ? std::to_string(wholeInches) + " " + fraction : fraction;
+  std::string tape;
+  if (wholeInches != 0) tape.append(std::to_string(wholeInches)).append(" ");
+  return tape.append(std::to_string(nearest.numerator))
+      .append("/")
+      .append(std::to_string(nearest.denominator));
 }
-
-// "1/16"
-std::string OneOver(int denominator) { return "1/" + std::to_string(denominator); }
 
 std::string Sign(const conversion::NearestFraction& nearest) { return nearest.negative ? "-" : ""; }
 
+// "1/16"
+std::string OneOver(int denominator) {
+  return std::string("1/").append(std::to_string(denominator));
+}
+
 }  // namespace
 
-std::string PrecisionText(int denominator) { return OneOver(denominator) + " in"; }
+std::string PrecisionText(int denominator) { return OneOver(denominator).append(" in"); }
 
 std::string TapeForm(const conversion::NearestFraction& nearest) {
-  return Sign(nearest) + Tape(nearest, nearest.wholeInches);
+  return Sign(nearest).append(Tape(nearest, nearest.wholeInches));
 }
 
 std::string FeetForm(const conversion::NearestFraction& nearest) {
   constexpr long long InchesPerFoot = 12;
   if (nearest.wholeInches < InchesPerFoot) return {};
   const long long inches = nearest.wholeInches % InchesPerFoot;
-  std::string feet = Sign(nearest) + std::to_string(nearest.wholeInches / InchesPerFoot) + " ft";
-  if (inches != 0 || nearest.numerator != 0) feet += " " + Tape(nearest, inches);
+  std::string feet = Sign(nearest);
+  feet.append(std::to_string(nearest.wholeInches / InchesPerFoot)).append(" ft");
+  if (inches != 0 || nearest.numerator != 0) feet.append(" ").append(Tape(nearest, inches));
   return feet;
 }
 
 std::string NearestFractionLine(double millimetres, int denominator) {
   const auto nearest = conversion::NearestFractionOf(millimetres, denominator);
   if (!nearest || nearest->exact) return {};
-  std::string line = "nearest " + OneOver(denominator) + ": " + TapeForm(*nearest) + " in";
+  std::string line = "nearest ";
+  line.append(OneOver(denominator)).append(": ").append(TapeForm(*nearest)).append(" in");
   const std::string feet = FeetForm(*nearest);
-  if (!feet.empty()) line += " = " + feet + (feet.ends_with("ft") ? "" : " in");
-  return line + ", " + ShownSize(std::abs(nearest->errorMillimetres)) + " mm " +
-         (nearest->longer ? "longer" : "shorter") + " than " + (millimetres < 0 ? "-" : "") +
-         ShownSize(std::abs(millimetres)) + " mm";
+  if (!feet.empty()) line.append(" = ").append(feet).append(feet.ends_with("ft") ? "" : " in");
+  return line.append(", ")
+      .append(ShownSize(std::abs(nearest->errorMillimetres)))
+      .append(" mm ")
+      .append(nearest->longer ? "longer" : "shorter")
+      .append(" than ")
+      .append(millimetres < 0 ? "-" : "")
+      .append(ShownSize(std::abs(millimetres)))
+      .append(" mm");
 }
 
 std::string ReadAsLine(window_design::Unit entryUnit, std::string_view entry) {
   if (entryUnit != window_design::Unit::Inches) return {};
   const auto reading = conversion::LeftOutOf(entry);
   if (!reading) return {};
-  return "read as " + reading->read + " in; " + reading->left + " was not read";
+  return std::string("read as ")
+      .append(reading->read)
+      .append(" in; ")
+      .append(reading->left)
+      .append(" was not read");
 }
 
 std::string PasteCutText() {
@@ -73,7 +89,9 @@ std::string PasteCutText() {
     if (index > 0 && (digits.size() - index) % 3 == 0) count += ',';
     count += digits[index];
   }
-  return "Only the first " + count + " characters were pasted: an entry holds no more.";
+  return std::string("Only the first ")
+      .append(count)
+      .append(" characters were pasted: an entry holds no more.");
 }
 
 }  // namespace page_text

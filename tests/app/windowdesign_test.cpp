@@ -159,22 +159,15 @@ const window_design::Column* ColumnOf(std::string_view entry) {
 
 // Each entry's change as every front end makes it: by the column the entry heads.
 TEST(Table, EachColumnConvertsItsOwnWay) {
-  struct Case {
-    const char* entry;  // the expected table's name of the entry typed into
-    const char* text;
-    std::optional<std::string> result;  // nothing: rejected, the message shows
-  };
-  for (const Case& row : {
-           Case{"Text1", "1.1/2", "38.1"}, Case{"Text1", "2,75", "69.85"},
-           Case{"Text1", "3./8", std::nullopt}, Case{"Text1", "", ""},
-           Case{"Text2", "38.1", "1.1/2"}, Case{"Text2", "100", "3.937008"},
-           Case{"Text2", "3./8", "0.11811"},  // a millimetre entry is never rejected
-       }) {
+  for (const expected::Entry& row : expected::Entries) {
     SCOPED_TRACE(std::string(row.entry) + " " + row.text);
     const window_design::Column* column = ColumnOf(row.entry);
     ASSERT_NE(column, nullptr);
-    EXPECT_EQ(column->change(row.text).result, row.result);
+    EXPECT_EQ(column->change(row.text).result, row.expected);
   }
+  // the message shows for an inch entry of the wrong form; a millimetre entry is never rejected
+  EXPECT_EQ(ColumnOf("Text1")->change("3./8").result, std::nullopt);
+  EXPECT_EQ(ColumnOf("Text2")->change("3./8").result, "0.11811");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "expectedwindow.h"
 #include "pagedesign.h"
 #include "windowdesign.h"
 
@@ -24,6 +25,26 @@ const window_design::Column& ColumnOf(std::string_view entry) {
 std::string LineOf(std::string_view entry, std::string_view typed, int denominator) {
   const auto millimetres = ColumnOf(entry).change(typed).millimetres;
   return millimetres ? page_text::NearestFractionLine(*millimetres, denominator) : "";
+}
+
+// The lines every harness expects of the page.
+TEST(PageTexts, AsTheExpectationsFileHasThem) {
+  const nlohmann::json& page = expected::File().at("page");
+  for (const nlohmann::json& row : page.at("nearest")) {
+    SCOPED_TRACE(row.dump());
+    EXPECT_EQ(LineOf(row.at("entry").get<std::string>(), row.at("typed").get<std::string>(),
+                     std::stoi(row.at("precision").get<std::string>())),
+              row.at("line").get<std::string>());
+  }
+  const char* inches = expected::Columns.at(0).entry;
+  for (const nlohmann::json& row : page.at("readAs")) {
+    SCOPED_TRACE(row.dump());
+    const std::string typed = row.at("typed");
+    EXPECT_EQ(ColumnOf(inches).change(typed).result, row.at("result").get<std::string>());
+    EXPECT_EQ(page_text::ReadAsLine(ColumnOf(inches).entryUnit, typed),
+              row.at("note").get<std::string>());
+  }
+  EXPECT_EQ(page_text::PasteCutText(), page.at("pasteCut").get<std::string>());
 }
 
 // The fraction as a tape writes it, at the precision it names, how far it is from the length.
@@ -109,10 +130,9 @@ TEST(ReadAsLine, SaysWhatTheInchReadingLeftOut) {
   EXPECT_EQ(page_text::ReadAsLine(Unit::Millimetres, "2'6"), "");
 }
 
-TEST(PageTexts, ThePrecisionAndThePasteNotice) {
-  EXPECT_EQ(page_text::PrecisionText(16), "1/16 in");
-  EXPECT_EQ(page_text::PasteCutText(),
-            "Only the first 32,767 characters were pasted: an entry holds no more.");
+TEST(PageTexts, ThePrecisionAsTheChoiceReadsIt) {
+  EXPECT_EQ(page_text::PrecisionText(8), "1/8 in");
+  EXPECT_EQ(page_text::PrecisionText(64), "1/64 in");
 }
 
 }  // namespace
