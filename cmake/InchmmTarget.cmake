@@ -16,7 +16,7 @@ function(inchmm_target target)
     # ADVAPI32), no structured exception handlers (the i686 run-time unwinds with DWARF tables
     # and installs none), Vista as the oldest system, and no time stamped in, so that two
     # builds are the same file. Each function in a section of its own, and the sections no one
-    # calls left out: the program links the page's parts of the design table too.
+    # calls left out: the static run-time's and the libraries' functions the program never calls.
     target_compile_options(${target} PRIVATE -fstack-protector-strong
       -ffunction-sections -fdata-sections
       "-ffile-prefix-map=${PROJECT_SOURCE_DIR}=." "-ffile-prefix-map=${PROJECT_BINARY_DIR}=.")
@@ -26,11 +26,10 @@ function(inchmm_target target)
       LINKER:--major-os-version,6 LINKER:--minor-os-version,0 LINKER:--no-insert-timestamp)
   endif()
   if(EMSCRIPTEN)
-    # Emscripten's -Os also stops the compiler inlining all but the functions marked inline:
-    # the core then ran a key's conversion 2.5 times as long, and compiled its first call twice
-    # as long, to be 0.7 KB smaller gzipped. The strings' members are compiled into the project's
-    # own code, not called in the prebuilt library, so that they can be inlined: the browser
-    # compiles each function on its first call, and the first conversion reached 53, now 36.
+    # Emscripten's -Os also stops the compiler inlining all but the functions marked inline,
+    # which slows every conversion and the browser's compile of the first. The strings' members
+    # are compiled into the project's own code, not called in the prebuilt library, so that they
+    # can be inlined: the browser compiles each function at its first call.
     target_compile_options(${target} PRIVATE -sINLINING_LIMIT=0)
     target_link_options(${target} PRIVATE -sINLINING_LIMIT=0)
     target_compile_definitions(${target} PRIVATE _LIBCPP_DISABLE_EXTERN_TEMPLATE)

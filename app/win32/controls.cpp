@@ -10,34 +10,11 @@
 #include <string>
 
 #include "controlids.h"
+#include "dpi.h"
 #include "utf8.h"
 #include "windowdesign.h"
 
 namespace {
-
-// Functions of newer Windows versions, looked up at run time so that the program still
-// starts on the older ones.
-template <typename Function>
-Function User32(const char* name) {
-  return reinterpret_cast<Function>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name)));
-}
-
-UINT DpiOf(HWND window) {
-  static const auto getDpiForWindow = User32<UINT(WINAPI*)(HWND)>("GetDpiForWindow");
-  if (getDpiForWindow) return getDpiForWindow(window);
-  HDC screen = GetDC(nullptr);
-  const UINT dpi = static_cast<UINT>(GetDeviceCaps(screen, LOGPIXELSY));
-  ReleaseDC(nullptr, screen);
-  return dpi;
-}
-
-int Scale(int pixels, UINT dpi) { return MulDiv(pixels, static_cast<int>(dpi), 96); }
-
-int SystemMetric(int metric, UINT dpi) {
-  static const auto forDpi = User32<int(WINAPI*)(int, UINT)>("GetSystemMetricsForDpi");
-  return forDpi ? forDpi(metric, dpi) : GetSystemMetrics(metric);
-}
 
 bool Overlap(window_design::Box one, window_design::Box other) {
   return one.left < other.left + other.width && other.left < one.left + one.width &&
@@ -144,13 +121,7 @@ void mainfrmE::ApplyDpi(UINT dpi) {
   SetIcons(dpi);
   RECT frame = {0, 0, Scale(window_design::ClientWidth, dpi),
                 Scale(window_design::ClientHeight, dpi)};
-  static const auto adjustForDpi =
-      User32<BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT)>("AdjustWindowRectExForDpi");
-  if (adjustForDpi) {
-    adjustForDpi(&frame, Style, FALSE, 0, dpi);
-  } else {
-    AdjustWindowRectEx(&frame, Style, FALSE, 0);
-  }
+  AdjustForDpi(frame, Style, dpi);
   SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

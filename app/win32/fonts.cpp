@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "dpi.h"
 #include "utf8.h"
 
 namespace {
@@ -53,7 +54,7 @@ void WindowFonts::Make(UINT dpi) {
     fitted_[row].Reset();
     if (design.kind != window_design::Kind::Label) continue;
     const std::wstring text = FromUtf8(design.text);
-    const int width = MulDiv(design.box.width, static_cast<int>(dpi), 96);
+    const int width = Scale(design.box.width, dpi);
     HFONT font = fonts_[static_cast<std::size_t>(design.font)].Get();
     for (int height = PixelHeight(design.font, dpi) - 1;
          height > 0 && TextWidth(screen, font, text) > width; --height) {

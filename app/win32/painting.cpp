@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "dpi.h"
 #include "gdi.h"
 #include "windowdesign.h"
 
@@ -47,14 +48,14 @@ bool mainfrmE::IsResult(HWND control) const {
       [&](const window_design::Column& column) { return control == controls_[column.result]; });
 }
 
-int mainfrmE::EdgeWidth() const { return MulDiv(1, static_cast<int>(dpi_), 96); }
+int mainfrmE::EdgeWidth() const { return Scale(1, dpi_); }
 
 // An entry's edge lies just outside it; the ring just outside the edge, or a result box.
 std::pair<RECT, RECT> mainfrmE::FocusRingOf(HWND box) const {
   RECT inner = PlaceOf(box);
   if (IsEntry(box)) InflateRect(&inner, EdgeWidth(), EdgeWidth());
   RECT outer = inner;
-  const int width = MulDiv(window_design::FocusRingWidth, static_cast<int>(dpi_), 96);
+  const int width = Scale(window_design::FocusRingWidth, dpi_);
   InflateRect(&outer, width, width);
   return {outer, inner};
 }
@@ -89,8 +90,7 @@ void mainfrmE::Paint() {
   if (ringed_) {
     const window_design::Colour ring =
         window_design::FocusRing(SystemColour(COLOR_HIGHLIGHT), text, background);
-    Frame(dc, FocusRingOf(ringed_).first, ring,
-          MulDiv(window_design::FocusRingWidth, static_cast<int>(dpi_), 96));
+    Frame(dc, FocusRingOf(ringed_).first, ring, Scale(window_design::FocusRingWidth, dpi_));
   }
   EndPaint(window_, &paint);
 }

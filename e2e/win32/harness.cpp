@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <thread>
 
+#include "dpi.h"
+
 namespace driver {
 
 std::wstring programPath;
@@ -143,7 +145,7 @@ HWND ReadyMessageBox() {
   return ready ? box : nullptr;
 }
 
-int Scaled(int pixels) { return MulDiv(pixels, dpi, 96); }
+int Scaled(int pixels) { return Scale(pixels, static_cast<UINT>(dpi)); }
 
 double Contrast(COLORREF one, COLORREF other) {
   return expected::Contrast({GetRValue(one), GetGValue(one), GetBValue(one)},

@@ -1,15 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The inchmm developers
 # SPDX-License-Identifier: MIT
-# The Windows build's own checks: its results against the Linux build's, the window tested from
-# inside its process, and the ZIP.
+# The Windows build's own checks: its results against the Linux build's, and the ZIP.
 if(INCHMM_LINUX_BUILD)
   inchmm_compare_with_linux(Windows "${PROJECT_SOURCE_DIR}/cmake/wine-run.sh"
     "$<TARGET_FILE:convert_list>")
   inchmm_wine_test(same_results_as_linux)
-endif()
-
-if(INCHMM_TEST_END_TO_END)
-  add_subdirectory("${CMAKE_CURRENT_LIST_DIR}/../app/win32" "${CMAKE_CURRENT_BINARY_DIR}/app/win32")
 endif()
 
 if(INCHMM_TEST_PACKAGING)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "controlids.h"
+#include "dpi.h"
 #include "expectedwindow.h"
 #include "mainfrmE.h"
 #include "utf8.h"
@@ -45,17 +46,6 @@ class Win32Window : public ::testing::Test {
   HWND window_ = nullptr;
 };
 
-UINT WindowDpi(HWND window) {
-  using GetDpiForWindow = UINT(WINAPI*)(HWND);
-  const auto get = reinterpret_cast<GetDpiForWindow>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
-  if (get) return get(window);
-  HDC screen = GetDC(nullptr);
-  const UINT dpi = static_cast<UINT>(GetDeviceCaps(screen, LOGPIXELSY));
-  ReleaseDC(nullptr, screen);
-  return dpi;
-}
-
 HFONT FontOf(HWND control) {
   return reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
 }
@@ -63,7 +53,7 @@ HFONT FontOf(HWND control) {
 // Boxes take their design's size; a label may be a pixel or so smaller where its text would
 // not fit its box otherwise.
 TEST_F(Win32Window, FontsAreArialAtTheirSizesForTheDpi) {
-  const UINT dpi = WindowDpi(window_);
+  const UINT dpi = DpiOf(window_);
   for (const expected::Control& control : expected::Controls) {
     SCOPED_TRACE(std::string(control.name) + " at " + std::to_string(dpi) + " DPI");
     const HFONT font = FontOf(GetDlgItem(window_, control_id::Of(control.name)));
@@ -99,7 +89,7 @@ SIZE LabelTextSize(HWND label, const std::wstring& text) {
 // Each label's whole text on one line, in its own font, within its box: at the DPI the window
 // started with, and at every DPI from 100 % to 300 % it is moved to.
 TEST_F(Win32Window, EachLabelsTextFitsItsBox) {
-  const UINT started = WindowDpi(window_);
+  const UINT started = DpiOf(window_);
   std::vector<UINT> scales = {started};
   for (UINT dpi = 96; dpi <= 288; ++dpi) scales.push_back(dpi);
   for (std::size_t round = 0; round < scales.size(); ++round) {
@@ -116,7 +106,7 @@ TEST_F(Win32Window, EachLabelsTextFitsItsBox) {
       HWND label = GetDlgItem(window_, control_id::Of(control.name));
       RECT client;
       GetClientRect(label, &client);
-      ASSERT_EQ(client.right, MulDiv(control.width, static_cast<int>(dpi), 96));
+      ASSERT_EQ(client.right, Scale(control.width, dpi));
       const SIZE text = LabelTextSize(label, FromUtf8(control.text));
       EXPECT_LE(text.cx, client.right) << "the text is wider than its box";
       EXPECT_LE(text.cy, client.bottom) << "the text is taller than its box";
@@ -130,7 +120,7 @@ TEST_F(Win32Window, EachLabelsTextFitsItsBox) {
 
 // The icons the title bar and the task bar show, each an image of the size they ask for.
 TEST_F(Win32Window, IconsAreTheSizesOfTheirPlaces) {
-  const UINT dpi = WindowDpi(window_);
+  const UINT dpi = DpiOf(window_);
   using ForDpi = int(WINAPI*)(int, UINT);
   const auto forDpi = reinterpret_cast<ForDpi>(reinterpret_cast<void*>(
       GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetSystemMetricsForDpi")));
