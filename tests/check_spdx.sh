@@ -7,7 +7,7 @@
 # usage: check_spdx.sh SOURCE_DIR
 set -eu
 cd "$1"
-[ -d .git ] || { echo "not a git checkout: nothing to check"; exit 77; }
+git rev-parse --git-dir >/dev/null 2>&1 || { echo "not a git checkout: nothing to check"; exit 77; }
 missing=$(git ls-files | grep -Ev '(^|/)corpus/|\.png$|\.json$|^\.jsbeautifyrc$|\.webmanifest\.in$|^LICENSE$|^debian/(changelog|control|copyright|source/format)$|^packaging/windows/(NOTICES\.txt|README\.txt\.in)$' |
   while read -r file; do
     [ ! -f "$file" ] || grep -q 'SPDX-License-Identifier: ' "$file" || echo "$file"

@@ -10,54 +10,22 @@ drawn at its own size.
 usage: check_icons.py ICON_THEME_DIR APP_ID
        check_icons.py --ico ICON.ico
 """
+import io
 import struct
 import sys
 import xml.etree.ElementTree as ElementTree
-import zlib
 from pathlib import Path
+
+from PIL import Image
 
 
 def read_png(path, data=None):
-    """Width, height and the set of RGBA pixels of an 8-bit RGBA or RGB PNG file."""
-    data = path.read_bytes() if data is None else data
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
-        sys.exit(f"{path} is not a PNG file")
-    offset, chunks = 8, {}
-    while offset < len(data):
-        length, kind = struct.unpack(">I4s", data[offset : offset + 8])
-        chunks.setdefault(kind, b"")
-        chunks[kind] += data[offset + 8 : offset + 8 + length]
-        offset += 12 + length
-    width, height, depth, colour_type, _, _, interlace = struct.unpack(">IIBBBBB", chunks[b"IHDR"])
-    if depth != 8 or colour_type not in (2, 6) or interlace:
-        sys.exit(f"{path}: only 8-bit RGB(A) non-interlaced images are read here")
-    channels = 4 if colour_type == 6 else 3
-    raw = zlib.decompress(chunks[b"IDAT"])
-    stride = width * channels
-    previous = bytearray(stride)
-    colours = set()
-    for y in range(height):
-        line = raw[y * (stride + 1) : (y + 1) * (stride + 1)]
-        kind, row = line[0], bytearray(line[1:])
-        for x in range(stride):
-            left = row[x - channels] if x >= channels else 0
-            up = previous[x]
-            corner = previous[x - channels] if x >= channels else 0
-            if kind == 1:
-                row[x] = (row[x] + left) & 0xFF
-            elif kind == 2:
-                row[x] = (row[x] + up) & 0xFF
-            elif kind == 3:
-                row[x] = (row[x] + (left + up) // 2) & 0xFF
-            elif kind == 4:
-                p = left + up - corner
-                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
-                row[x] = (
-                    row[x] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)
-                ) & 0xFF
-        colours.update(bytes(row[x : x + channels]) for x in range(0, stride, channels))
-        previous = row
-    return width, height, colours
+    """Width, height and the set of RGBA colours of a PNG file, or of its bytes."""
+    with Image.open(io.BytesIO(data) if data is not None else path) as image:
+        if image.format != "PNG":
+            sys.exit(f"{path} is not a PNG file")
+        rgba = image.convert("RGBA")
+        return rgba.width, rgba.height, set(rgba.getdata())
 
 
 def check_ico(path):

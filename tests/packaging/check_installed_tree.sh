@@ -2,10 +2,12 @@
 # SPDX-FileCopyrightText: 2026 The inchmm developers
 # SPDX-License-Identifier: MIT
 # Installs the build into a temporary DESTDIR and validates what a desktop reads from it.
-# usage: check_installed_tree.sh BUILD_DIR APP_ID
+# usage: check_installed_tree.sh BUILD_DIR APP_ID VERSION PYTHON
+# PYTHON: a Python with Debian's PIL, which reads the icons
 set -eu
 build=$1
 id=$2
+python=$4
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
@@ -35,7 +37,7 @@ report=$(appstreamcli validate-tree --no-net "$root" 2>&1) || { echo "$report"; 
 if echo "$report" | grep -Eq '^ *[EW]: '; then echo "$report"; exit 1; fi
 
 grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop"
-python3 "$(dirname "$0")/check_icons.py" "$root/usr/share/icons/hicolor" "$id"
+"$python" "$(dirname "$0")/check_icons.py" "$root/usr/share/icons/hicolor" "$id"
 grep -q "<release version=\"$3\"" "$root/usr/share/metainfo/$id.metainfo.xml" || {
   echo "the metadata does not name release $3"; exit 1; }
 # what software centres read beyond the validator
