@@ -1,4 +1,3 @@
-//# allFunctionsCalledOnLoad
 // SPDX-FileCopyrightText: 2026 The inchmm developers
 // SPDX-License-Identifier: MIT
 // The WebAssembly core behind convert(): its memory, and how texts cross into it and back.

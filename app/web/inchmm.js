@@ -7,6 +7,7 @@
 // design table: nothing here names a control.
 // The first line asks V8 to compile every function here as the file loads, not each at its
 // first call: most of them run before the first result, which would otherwise wait for each.
+// The modules are bundled into one for the site, which keeps the line.
 import { connected, convert } from './converter.js';
 import { wireCopy } from './copy.js';
 import './credits.js';
@@ -16,6 +17,9 @@ import { onCoreConnected } from './loading.js';
 import { showInputError } from './message.js';
 import { denominator, onPrecisionPicked, restorePrecision } from './precision.js';
 import { keepEachInView, keepInView } from './view.js';
+
+// the core's module hands its bytes to the loader through the page's one script
+export { connect } from './loading.js';
 
 const columns = [...document.querySelectorAll('input[data-column]')].map((entry) => {
   const copy = document.querySelector(`[data-copy="${entry.dataset.result}"]`);

@@ -1,4 +1,3 @@
-//# allFunctionsCalledOnLoad
 // SPDX-FileCopyrightText: 2026 The inchmm developers
 // SPDX-License-Identifier: MIT
 // A live region says what is written into it: a text that is no news is not written again.

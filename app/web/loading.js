@@ -1,4 +1,3 @@
-//# allFunctionsCalledOnLoad
 // SPDX-FileCopyrightText: 2026 The inchmm developers
 // SPDX-License-Identifier: MIT
 // The core's loading: its module hands the core's bytes to connect() as it runs, after the

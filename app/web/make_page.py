@@ -4,8 +4,7 @@
 site's settings (site.json, with the file names the build gives), each value escaped for the
 file it goes into: HTML by Jinja's own escaping, the manifest's JSON by its tojson filter, a CSS
 string by css_string.
-usage: make_page.py PAGE_DATA SITE_JSON CORE_FILE WIRING MODULES TEMPLATE OUTPUT [TEMPLATE OUTPUT ...]
-MODULES: the wiring's own modules, separated by commas, which the page preloads."""
+usage: make_page.py PAGE_DATA SITE_JSON CORE_FILE WIRING TEMPLATE OUTPUT [TEMPLATE OUTPUT ...]"""
 import json
 import pathlib
 import sys
@@ -35,22 +34,21 @@ def environment(folder):
     return env
 
 
-def site_settings(site, core_file, wiring, modules):
+def site_settings(site, core_file, wiring):
     return {
         **site,
         "coreFile": core_file,
         "wiring": wiring,
-        "modules": [module for module in modules.split(",") if module],
         "icon": "inchmm.svg",
         "touchIcon": f"inchmm-{site['touchIconSize']}.png",
         "maskableIcon": f"inchmm-maskable-{site['maskableIconSize']}.png",
     }
 
 
-def main(data, site, core_file, wiring, modules, *pairs):
+def main(data, site, core_file, wiring, *pairs):
     scope = json.loads(pathlib.Path(data).read_text(encoding="utf-8"))
     settings = json.loads(pathlib.Path(site).read_text(encoding="utf-8"))
-    scope["site"] = site_settings(settings, core_file, wiring, modules)
+    scope["site"] = site_settings(settings, core_file, wiring)
     for template, output in zip(pairs[::2], pairs[1::2]):
         template = pathlib.Path(template)
         text = environment(template.parent).get_template(template.name).render(scope)

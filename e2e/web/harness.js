@@ -184,28 +184,40 @@ function namedBox(wanted) {
   return label ? label.control : null;
 }
 
-// The box of that accessible name.
+// The box of that accessible name, as a handle (Chromium and Firefox).
 async function box(page, name) {
   const element = (await page.evaluateHandle(namedBox, name)).asElement();
   if (!element) throw new Error(`no box is named "${name}"`);
   return element;
 }
 
-async function textOf(page, name) {
-  const element = await box(page, name);
-  return element.evaluate((node) => ('value' in node && node.tagName === 'INPUT' ?
-    node.value : node.textContent));
+// Run in the page with named(wanted) at hand, in any engine: the box a screen reader gives that
+// name. The function's source and namedBox's travel to the page.
+function withNamed(fn) {
+  return new Function(`const named = ${namedBox};\nreturn (${fn}).apply(null, arguments);`);
 }
+
+// What the box shows: an entry's text, or a result's.
+const textOf = (page, name) => page.evaluate(withNamed((wanted) => {
+  const node = named(wanted);
+  if (!node) throw new Error(`no box is named "${wanted}"`);
+  return node.tagName === 'INPUT' ? node.value : node.textContent;
+}), name);
 
 // Waits until the box shows the text; on a time-out, says what it showed.
 async function waitForText(page, name, text) {
-  const element = await box(page, name);
   try {
-    await page.waitForFunction((node, wanted) => node.textContent === wanted, { timeout: 20000 }, element, text);
-  } catch (error) {
+    await page.waitFor(withNamed((wanted, shown) => {
+      const node = named(wanted);
+      return (node.tagName === 'INPUT' ? node.value : node.textContent) === shown;
+    }), name, text);
+  } catch {
     throw new Error(`"${name}" shows "${await textOf(page, name)}", not "${text}"`);
   }
 }
+
+// The focus given to the box.
+const focus = (page, name) => page.evaluate(withNamed((wanted) => named(wanted).focus()), name);
 
 // The page may write to and read from the clipboard: Chromium asks for the permission.
 async function allowClipboard(page) {
@@ -222,25 +234,23 @@ async function pressPaste(page) {
 
 // Pastes the text over the entry's whole text, by the clipboard and Ctrl+V, as a person does.
 async function pasteFromClipboard(page, name, text) {
-  const element = await box(page, name);
   await allowClipboard(page);
-  await element.evaluate((node) => {
+  await page.evaluate(withNamed((wanted) => {
+    const node = named(wanted);
     node.focus();
     node.select();
-  });
+  }), name);
   await page.evaluate((pasted) => navigator.clipboard.writeText(pasted), text);
-  await pressPaste(page);
+  await page.pasteKeys();
 }
 
 // Replaces the entry's text at once, as a paste does.
-async function paste(page, name, text) {
-  const element = await box(page, name);
-  await element.evaluate((node, pasted) => {
-    node.focus();
-    node.value = pasted;
-    node.dispatchEvent(new InputEvent('input', { inputType: 'insertFromPaste', bubbles: true }));
-  }, text);
-}
+const paste = (page, name, text) => page.evaluate(withNamed((wanted, pasted) => {
+  const node = named(wanted);
+  node.focus();
+  node.value = pasted;
+  node.dispatchEvent(new InputEvent('input', { inputType: 'insertFromPaste', bubbles: true }));
+}), name, text);
 
 // What the Linux build writes for each entry (the column by its first letter, then a tab).
 function linuxResults(lines) {
@@ -266,7 +276,9 @@ module.exports = {
   box,
   textOf,
   waitForText,
+  focus,
   namedBox,
+  withNamed,
   paste,
   allowClipboard,
   pressPaste,

@@ -1,18 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The inchmm developers
 // SPDX-License-Identifier: MIT
 // WebKit, the engine of every browser on an iPhone: Debian's WebKitGTK MiniBrowser driven by
-// its WebKitWebDriver, W3C WebDriver over plain HTTP, on a display of its own (Xvfb) with a
-// window manager, so that its window takes the focus. Each process is started here and ended
-// by its PID.
+// its WebKitWebDriver through selenium-webdriver, on a display of its own (Xvfb) with a window
+// manager, so that its window takes the focus. Each process is started here and ended by its
+// PID. A session is a page with the interface the cases use in every engine (pages.js).
 'use strict';
 const { spawn } = require('node:child_process');
 const fs = require('node:fs');
 const net = require('node:net');
 const os = require('node:os');
 const path = require('node:path');
+const { Builder, Key } = require('selenium-webdriver');
 
-// WebDriver's codes for the keys the tests press.
-const KEYS = { Enter: '\uE007', Escape: '\uE00C', Backspace: '\uE003', End: '\uE010', Control: '\uE009' };
+// The keys the cases press by name.
+const KEYS = { Enter: Key.ENTER, Escape: Key.ESCAPE, Backspace: Key.BACK_SPACE, End: Key.END, Tab: Key.TAB };
 
 // the programs as the build found them, or on PATH
 const program = (setting, name) => process.env[setting] || name;
@@ -51,97 +52,74 @@ async function startDisplay() {
   return { xvfb, display };
 }
 
-async function call(base, method, address, body) {
-  const response = await fetch(`${base}${address}`, {
-    method,
-    headers: { 'Content-Type': 'application/json; charset=utf-8' },
-    body: body === undefined ? undefined : JSON.stringify(body),
-  });
-  const { value } = await response.json();
-  if (!response.ok) throw new Error(`WebDriver ${method} ${address}: ${value.error}: ${value.message}`);
-  return value;
-}
-
-// One browser session: a fresh MiniBrowser with nothing kept from another.
-class Session {
-  constructor(base, id) {
-    this.base = `${base}/session/${id}`;
+// One session: a fresh MiniBrowser with nothing kept from another.
+class WebKitPage {
+  constructor(driver) {
+    this.driver = driver;
   }
 
-  send(method, address, body) {
-    return call(this.base, method, address, body);
+  // The page at the address, once its core has loaded.
+  async visit(url) {
+    await this.driver.get(url);
+    await this.waitFor(() => document.documentElement.dataset.ready !== undefined);
   }
 
-  async goto(url, { ready = true } = {}) {
-    await this.send('POST', '/url', { url });
-    if (ready) await this.waitFor(() => document.documentElement.dataset.ready !== undefined);
-  }
-
-  // The function run in the page with the arguments given, its value returned.
-  evaluate(fn, ...args) {
-    return this.send('POST', '/execute/sync', { script: `return (${fn}).apply(null, arguments);`, args });
-  }
-
-  // The same for a function that returns a promise.
-  async evaluateAsync(fn, ...args) {
+  // The function run in the page with the arguments given, its value (or its promise's) returned.
+  async evaluate(fn, ...args) {
     const script = `const done = arguments[arguments.length - 1];
       Promise.resolve((${fn}).apply(null, [...arguments].slice(0, -1)))
         .then((value) => done({ value }), (error) => done({ error: String(error) }));`;
-    const { value, error } = await this.send('POST', '/execute/async', { script, args });
+    const { value, error } = await this.driver.executeAsyncScript(script, ...args);
     if (error) throw new Error(error);
     return value;
   }
 
-  // Waits until the function returns something true in the page; on a time-out, says what.
+  // A script of the tests' own, run in the page.
+  addScript(source) {
+    return this.driver.executeScript(source);
+  }
+
+  // Until the function returns something true in the page: that, or a failure naming it.
   async waitFor(fn, ...args) {
-    const deadline = Date.now() + 20000;
-    for (;;) {
-      const value = await this.evaluate(fn, ...args);
-      if (value) return value;
-      if (Date.now() > deadline) throw new Error(`timed out waiting for ${fn}`);
-      await new Promise((resolve) => setTimeout(resolve, 50));
-    }
+    let value;
+    await this.driver.wait(async () => {
+      value = await this.evaluate(fn, ...args);
+      return Boolean(value);
+    }, 30000, `timed out waiting for ${fn}`);
+    return value;
   }
 
-  async element(selector) {
-    const found = await this.send('POST', '/element', { using: 'css selector', value: selector });
-    return Object.values(found)[0];
+  // A key of that name, or a character, pressed at the focused element.
+  press(key) {
+    return this.driver.actions().sendKeys(KEYS[key] || key).perform();
   }
 
-  async click(selector) {
-    await this.send('POST', `/element/${await this.element(selector)}/click`, {});
+  // The key pressed, and the character typed before the key is let go, as a quick typist does.
+  overlap(key, character) {
+    const named = KEYS[key] || key;
+    return this.driver.actions().keyDown(named).keyDown(character).keyUp(named).keyUp(character).perform();
   }
 
-  // Keys pressed one after the other at the focused element; a name in KEYS is that key.
-  async press(...keys) {
-    const actions = [];
-    for (const key of keys) {
-      const value = KEYS[key] || key;
-      actions.push({ type: 'keyDown', value }, { type: 'keyUp', value });
-    }
-    await this.send('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions }] });
+  // The characters typed one key at a time.
+  async typeKeys(text) {
+    for (const character of text) await this.press(character);
   }
 
   // Ctrl+V at the focused element.
-  async pasteKeys() {
-    const control = KEYS.Control;
-    await this.send('POST', '/actions', {
-      actions: [{
-        type: 'key',
-        id: 'keyboard',
-        actions: [{ type: 'keyDown', value: control }, { type: 'keyDown', value: 'v' },
-          { type: 'keyUp', value: 'v' }, { type: 'keyUp', value: control }
-        ],
-      }],
-    });
+  pasteKeys() {
+    return this.driver.actions().keyDown(Key.CONTROL).sendKeys('v').keyUp(Key.CONTROL).perform();
   }
 
-  async close() {
-    await this.send('DELETE', '', undefined).catch(() => {});
+  async click(selector) {
+    await (await this.driver.findElement({ css: selector })).click();
+  }
+
+  close() {
+    return this.driver.quit().catch(() => {});
   }
 }
 
-// The display, its window manager and the driver; sessions opened from it, all ended by close().
+// The display, its window manager and the driver; pages opened from it, all ended by close().
 async function launchWebKit() {
   const home = fs.mkdtempSync(path.join(os.tmpdir(), 'inchmm-webkit-'));
   const children = [];
@@ -165,21 +143,29 @@ async function launchWebKit() {
     const driver = spawn(program('INCHMM_WEBKIT_DRIVER', 'WebKitWebDriver'), [`--port=${port}`], { env: environment, stdio: ['ignore', 'ignore', 'inherit'] });
     await started(driver, 'WebKitWebDriver');
     children.push(driver);
-    const base = `http://127.0.0.1:${port}`;
-    // ready once it answers its status
-    const deadline = Date.now() + 20000;
+    // ready once it answers its status: it says nothing when it listens
+    const server = `http://127.0.0.1:${port}`;
     for (;;) {
-      const status = await call(base, 'GET', '/status').catch((error) => ({ error }));
-      if (status.ready) break;
-      if (Date.now() > deadline) throw new Error(`WebKitWebDriver is not ready: ${status.error || status.message}`);
+      if (driver.exitCode !== null) throw new Error(`WebKitWebDriver ended with ${driver.exitCode}`);
+      const status = await fetch(`${server}/status`).then((response) => response.json(), () => null);
+      if (status?.value?.ready) break;
       await new Promise((resolve) => setTimeout(resolve, 50));
     }
+    const pages = [];
     return {
-      async newSession() {
-        const { sessionId } = await call(base, 'POST', '/session', { capabilities: { alwaysMatch: { browserName: 'MiniBrowser' } } });
-        return new Session(base, sessionId);
+      async open(url) {
+        const page = new WebKitPage(await new Builder().usingServer(server).withCapabilities({ browserName: 'MiniBrowser' }).build());
+        pages.push(page);
+        await page.visit(url);
+        return page;
       },
-      close: end,
+      async closePages() {
+        await Promise.all(pages.splice(0).map((page) => page.close()));
+      },
+      async close() {
+        await Promise.all(pages.splice(0).map((page) => page.close()));
+        await end();
+      },
     };
   } catch (error) {
     await end();
