@@ -112,6 +112,7 @@ function casesIn(table) {
     assert.ok(row.where.every((engine) => engines.includes(engine)) && row.why, name);
   }
   const named = new Set();
+  let cases = 0;
   const runsHere = (name) => {
     named.add(name);
     return !table[name] || table[name].where.includes(browserName);
@@ -119,9 +120,15 @@ function casesIn(table) {
   test.after(() => {
     for (const name of Object.keys(table)) assert.ok(named.has(name), `the table names no case "${name}"`);
   });
+  // a file run in an engine none of its cases runs in is a list to mend
+  process.once('beforeExit', () => {
+    if (cases > 0) return;
+    console.error(`no case of this file runs in ${browserName}: leave it out of the engine's list in e2e/web/CMakeLists.txt`);
+    process.exitCode = 1;
+  });
   return {
-    it: (name, ...rest) => runsHere(name) && test.it(name, ...rest),
-    describe: (name, ...rest) => runsHere(name) && test.describe(name, ...rest),
+    it: (name, ...rest) => runsHere(name) && ++cases && test.it(name, ...rest),
+    describe: (name, ...rest) => runsHere(name) && ++cases && test.describe(name, ...rest),
   };
 }
 

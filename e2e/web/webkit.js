@@ -37,6 +37,20 @@ function freePort() {
   });
 }
 
+// Once every process of the group is gone: those still there are asked to end, and looked for
+// again until none answers.
+async function groupEnded(group) {
+  for (;;) {
+    try {
+      process.kill(-group, 'SIGTERM');
+    } catch (error) {
+      if (error.code === 'ESRCH') return;
+      throw error;
+    }
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+}
+
 // Xvfb on the first free display, which it writes once it is ready for clients.
 async function startDisplay() {
   const xvfb = spawn(program('INCHMM_XVFB', 'Xvfb'), ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'], { stdio: ['ignore', 'ignore', 'inherit', 'pipe'] });
@@ -123,12 +137,15 @@ class WebKitPage {
 async function launchWebKit() {
   const home = fs.mkdtempSync(path.join(os.tmpdir(), 'inchmm-webkit-'));
   const children = [];
+  // Each child ended by its PID; the driver's browsers, in its process group, with it.
   const end = async () => {
     for (const child of children.reverse()) {
-      if (child.exitCode !== null || child.signalCode !== null) continue;
-      const exited = new Promise((resolve) => child.once('exit', resolve));
-      process.kill(child.pid, 'SIGTERM');
-      await exited;
+      if (child.exitCode === null && child.signalCode === null) {
+        const exited = new Promise((resolve) => child.once('exit', resolve));
+        process.kill(child.pid, 'SIGTERM');
+        await exited;
+      }
+      if (child.group) await groupEnded(child.pid);
     }
     fs.rmSync(home, { recursive: true, force: true });
   };
@@ -140,8 +157,10 @@ async function launchWebKit() {
     await started(windowManager, 'openbox');
     children.push(windowManager);
     const port = await freePort();
-    const driver = spawn(program('INCHMM_WEBKIT_DRIVER', 'WebKitWebDriver'), [`--port=${port}`], { env: environment, stdio: ['ignore', 'ignore', 'inherit'] });
+    // a process group of its own, which the browsers it starts join
+    const driver = spawn(program('INCHMM_WEBKIT_DRIVER', 'WebKitWebDriver'), [`--port=${port}`], { env: environment, stdio: ['ignore', 'ignore', 'inherit'], detached: true });
     await started(driver, 'WebKitWebDriver');
+    driver.group = true;
     children.push(driver);
     // ready once it answers its status: it says nothing when it listens
     const server = `http://127.0.0.1:${port}`;
