@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -629,7 +630,10 @@ void MainWindowTest::newResultsAreAnnounced() {
 void MainWindowTest::leavingAnEntryDescribesItsResult() {
   QLineEdit* text1 = Box("Text1");
   const QString hint = text1->accessibleDescription();
-  QCOMPARE(hint, "Enter = Inche . fraction or Inche . decimal");
+  const auto text1Row = std::find_if(
+      expected::Controls.begin(), expected::Controls.end(),
+      [](const expected::Control& control) { return std::string_view(control.name) == "Text1"; });
+  QCOMPARE(hint, QString::fromUtf8(text1Row->accessibleDescription));
   text1->setFocus();
   QTest::keyClicks(text1, "1.1/2");
   QCOMPARE(text1->accessibleDescription(), hint);  // not while it has the focus
