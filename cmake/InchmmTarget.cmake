@@ -68,3 +68,15 @@ function(inchmm_require_program variable program package option)
       "or set ${option}=OFF")
   endif()
 endfunction()
+
+# A Python module that a check switched on by OPTION needs in Debian's Python (PYTHON): there,
+# or the configure stops and names the Debian package that has it.
+# inchmm_require_python_module(PYTHON MODULE PACKAGE OPTION)
+function(inchmm_require_python_module python module package option)
+  execute_process(COMMAND "${python}" -c "import ${module}" RESULT_VARIABLE missing
+                  OUTPUT_QUIET ERROR_QUIET)
+  if(missing)
+    message(FATAL_ERROR "${option} needs the Python module ${module}: install the Debian "
+      "package ${package}, or set ${option}=OFF")
+  endif()
+endfunction()
