@@ -4,7 +4,7 @@
 'use strict';
 const assert = require('node:assert/strict');
 const { afterLines, expected, box, textOf, waitForText } = require('../harness');
-const { useEngine, casesIn, drivable, only, violations, nodesOf, nearestOf } = require('../browsing');
+const { useEngine, casesIn, drivable, only, violations, nodesOf, nearestOf, waitForLine } = require('../browsing');
 
 const { describe, it } = casesIn({
   'on a phone': only(['chromium'], "touch and a phone's screen are emulated in Chromium alone"),
@@ -50,7 +50,8 @@ describe('on a phone', () => {
     const page = await phone();
     await (await box(page, MILLIMETRES)).tap();
     await page.keyboard.type('100');
-    await page.waitForFunction(() => document.querySelector('.nearest-line:not(:empty)'));
+    // the line of the last key, not of one before it
+    await waitForLine(page, MILLIMETRES, nearestOf('100').line);
     const nodes = nodesOf(await page.accessibility.snapshot({ interestingOnly: false }));
     const buttons = nodes.filter((node) => node.role === 'button').map((node) => node.name);
     for (const names of Object.values(expected.KEYS)) {
@@ -109,11 +110,14 @@ describe('on a phone', () => {
     ]) {
     it(`${orientation}, with the keyboard up: the entry, its result${below === '.nearest-line' ? ' and its nearest fraction' : ''} in view`, async () => {
       const page = await phone({ width, height });
-      for (const { entry, typed } of [expected.NEAREST.find((row) => row.entry === MILLIMETRES && row.line), expected.NEAREST.find((row) => row.entry === INCHES && row.line)]) {
+      // a line at the page's own precision, in each column
+      const rows = [MILLIMETRES, INCHES].map((column) => expected.NEAREST.find((row) => row.entry === column && row.line && row.precision === '16'));
+      for (const { entry, typed, line } of rows) {
         const input = await box(page, entry);
         await input.tap();
         await page.keyboard.type(typed);
-        await page.waitForFunction((node, wanted) => node.closest('section').querySelector('.nearest-line').textContent !== '', {}, input);
+        // the line of the last key, not of one before it
+        await waitForLine(page, entry, line);
         // the page scrolls a line into view in the frame after it writes it: that frame first
         await page.evaluate(afterLines);
         const placed = await input.evaluate((node, last) => {
