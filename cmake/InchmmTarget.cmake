@@ -69,8 +69,8 @@ function(inchmm_require_program variable program package option)
   endif()
 endfunction()
 
-# A Python module that a check switched on by OPTION needs in Debian's Python (PYTHON): there,
-# or the configure stops and names the Debian package that has it.
+# A Python module that what OPTION switches on needs in that Python: there, or the configure
+# stops and names the Debian package that has it.
 # inchmm_require_python_module(PYTHON MODULE PACKAGE OPTION)
 function(inchmm_require_python_module python module package option)
   execute_process(COMMAND "${python}" -c "import ${module}" RESULT_VARIABLE missing

@@ -229,10 +229,15 @@ std::optional<NearestFraction> NearestFractionOf(double millimetres, int denomin
   if (numerator == 0) below = 1;
   // half the last of the six decimals that results show
   constexpr double HalfLastDecimal = 0.5e-6;
-  return NearestFraction{
-      steps<0, count / denominator, numerator, below, error, std::abs(fraction)> std::abs(
-          millimetres),
-      std::abs(error) < HalfLastDecimal};
+  const bool negative = steps < 0;
+  const bool longer = std::abs(fraction) > std::abs(millimetres);
+  return NearestFraction{.negative = negative,
+                         .wholeInches = count / denominator,
+                         .numerator = numerator,
+                         .denominator = below,
+                         .errorMillimetres = error,
+                         .longer = longer,
+                         .exact = std::abs(error) < HalfLastDecimal};
 }
 
 std::optional<InchReading> LeftOutOf(std::string_view typed) {

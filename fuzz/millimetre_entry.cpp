@@ -20,9 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto measured = conversion::ConvertMillimetres(entry).millimetres;
   FUZZ_CHECK(measured.has_value() == !result.empty(), entry, result);
   if (!measured) return 0;
-  FUZZ_CHECK(*measured == textnum::ReadNumber(invariants::WithPoints(entry)) ||
-                 invariants::WithPoints(entry).ends_with('.'),
-             entry, result);
+  FUZZ_CHECK(*measured == textnum::ReadNumber(invariants::WithPoints(entry)), entry, result);
   // the nearest fraction is one in lowest terms or a whole number, within half a step
   const double millimetres = std::abs(*measured);
   for (int denominator = 2; denominator <= 64; denominator *= 2) {

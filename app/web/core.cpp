@@ -64,12 +64,11 @@ Answer* inchmm_convert(std::size_t column, std::size_t length, int denominator) 
   const std::string readAs = page_text::ReadAsLine(design.entryUnit, typed);
   // taken over, not copied: a long result's room goes when a shorter one replaces it
   texts = std::move(*conversion.result);
-  answer.resultLength = static_cast<std::int32_t>(texts.size());
+  const std::size_t resultLength = texts.size();
   texts += nearest;
   texts += readAs;
-  answer.nearestLength = static_cast<std::int32_t>(nearest.size());
-  answer.readAsLength = static_cast<std::int32_t>(readAs.size());
-  answer.texts = texts.data();
+  answer = {static_cast<std::int32_t>(resultLength), static_cast<std::int32_t>(nearest.size()),
+            static_cast<std::int32_t>(readAs.size()), texts.data()};
   return &answer;
 }
 

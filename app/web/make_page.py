@@ -49,9 +49,10 @@ def main(data, site, core_file, wiring, *pairs):
     scope = json.loads(pathlib.Path(data).read_text(encoding="utf-8"))
     settings = json.loads(pathlib.Path(site).read_text(encoding="utf-8"))
     scope["site"] = site_settings(settings, core_file, wiring)
-    for template, output in zip(pairs[::2], pairs[1::2]):
-        template = pathlib.Path(template)
-        text = environment(template.parent).get_template(template.name).render(scope)
+    templates = [pathlib.Path(template) for template in pairs[::2]]
+    env = environment(templates[0].parent)
+    for template, output in zip(templates, pairs[1::2]):
+        text = env.get_template(template.name).render(scope)
         pathlib.Path(output).write_text(text, encoding="utf-8")
 
 

@@ -50,7 +50,10 @@ inline constexpr std::array<EntryExtras, 2> Entries{{
 }};
 // clang-format on
 constexpr const EntryExtras& ExtrasOf(Unit unit) {
-  return Entries[0].unit == unit ? Entries[0] : Entries[1];
+  for (const EntryExtras& extras : Entries) {
+    if (extras.unit == unit) return extras;
+  }
+  throw "no entry of that unit";
 }
 
 // Under each result: the length as the nearest fraction of an inch at a precision the user
